@@ -1,0 +1,49 @@
+// greetfunc: asks for a name and greets the first word of the answer through
+// print_name.
+#include <cctype>
+#include <cstddef>
+#include <iostream>
+
+// Reads one white-space-delimited word into word[0..size-1], zero-terminated.
+// A longer word is cut to size - 1 bytes, less any UTF-8 character the cut
+// would split; the rest of it stays in the input.
+static void read_word(char *word, std::size_t size)
+{
+    std::size_t len = 0;
+    std::istream::sentry ok(std::cin);
+
+    if (ok) {
+        std::streambuf *in = std::cin.rdbuf();
+        int c = in->sgetc();
+        while (c != EOF && !std::isspace(c) && len < size - 1) {
+            word[len++] = static_cast<char>(c);
+            c = in->snextc();
+        }
+        if (c == EOF) {
+            std::cin.setstate(std::ios::eofbit);
+        } else if ((c & 0xC0) == 0x80) {
+            std::size_t start = len;
+            while (start > 0 && len - start < 3 && (word[start - 1] & 0xC0) == 0x80)
+                start--;
+            if (start > 0 && (word[start - 1] & 0xC0) == 0xC0)
+                len = start - 1;
+        }
+    }
+    word[len] = '\0';
+}
+
+static void print_name(const char *name)
+{
+    std::cout << "Hello: " << name << std::endl;
+}
+
+int main()
+{
+    char name[20];
+
+    std::ios::sync_with_stdio(false);
+    std::cout << "What is your name: ";
+    read_word(name, sizeof name);
+    print_name(name);
+    return std::cout ? 0 : 1;
+}

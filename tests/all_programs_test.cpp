@@ -1,0 +1,67 @@
+// What every program shares: arguments are ignored, and an output that cannot
+// be written gives exit status 1 without a word on standard error.
+#include "harness.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using harness::Output;
+using harness::run;
+
+struct Program {
+    const char *path;
+    const char *input; // a typical answer
+};
+
+const Program programs[] = {
+    {HELLOTEXT, ""},
+    {GREETNAME, "Ann\n"},
+    {GREETFUNC, "Ann\n"},
+    {COUNTTEN, ""},
+    {FULLNAME, "Petrov\nIvan\nSergeevich\n"},
+    {SUMFRONT, "2\n3\n"},
+    {SUMBACK, "2\n3\n"},
+    {STACKFLIP, ""},
+};
+
+void PrintTo(const Program &p, std::ostream *os)
+{
+    *os << p.path;
+}
+
+class EveryProgram : public testing::TestWithParam<Program> {};
+
+TEST_P(EveryProgram, ArgumentsIgnored)
+{
+    auto plain = run(GetParam().path, GetParam().input);
+    auto with_args = run(GetParam().path, GetParam().input, {"--help", "-x", "Bob", ""});
+    EXPECT_EQ(plain.status, 0);
+    EXPECT_NE(plain.out, "");
+    EXPECT_EQ(with_args.out, plain.out);
+    EXPECT_EQ(with_args.err, "");
+    EXPECT_EQ(with_args.status, plain.status);
+}
+
+TEST_P(EveryProgram, FullDiskIsAFailure)
+{
+    auto r = run(GetParam().path, GetParam().input, {}, Output::full);
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.status, 1);
+}
+
+TEST_P(EveryProgram, ClosedOutputIsAFailure)
+{
+    auto r = run(GetParam().path, GetParam().input, {}, Output::closed);
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.status, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(All, EveryProgram, testing::ValuesIn(programs), [](const auto &info) {
+    std::string path = info.param.path;
+    return path.substr(path.rfind('/') + 1);
+});
+
+} // namespace

@@ -1,0 +1,138 @@
+// The greeting programs: hellotext, and the twins greetname and greetfunc,
+// whose dialogues are the same byte for byte.
+#include "harness.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <tuple>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+using harness::Output;
+using harness::run;
+using harness::Session;
+
+const std::string prompt = "What is your name: ";
+
+struct Case {
+    const char *name;
+    std::string input;
+    std::string greeted; // what follows "Hello: " on the greeting line
+};
+
+const Case cases[] = {
+    {"typical", "Ann\n", "Ann"},
+    {"blanks_before", "   Ann\n", "Ann"},
+    {"every_white_space_before", " \t\n\v\f\rAnn\n", "Ann"},
+    {"first_word_only", "Ann Lee\n", "Ann"},
+    {"tab_ends_word", "Ann\tLee\n", "Ann"},
+    {"carriage_return_ends_word", "Ann\r\n", "Ann"},
+    {"end_of_input_ends_word", "Ann", "Ann"},
+    {"nineteen_bytes_fit", "Bartholomew_Jackson\n", "Bartholomew_Jackson"},
+    {"overlong_cut_to_nineteen", "Bartholomew_Jacksonville\n", "Bartholomew_Jackson"},
+    {"overlong_megabyte_word", std::string(1 << 20, 'x'), std::string(19, 'x')},
+    {"cyrillic_fits", "Анна\n", "Анна"},
+    {"cyrillic_nineteen_bytes_fit", "aАлександр\n", "aАлександр"},
+    {"cyrillic_ten_letters_cut_to_nine", "Александра\n", "Александр"},
+    {"cut_between_characters", "abcdefghijklmnopqЖx\n", "abcdefghijklmnopqЖ"},
+    {"cut_inside_three_bytes", "abcdefghijklmnopqr€\n", "abcdefghijklmnopqr"},
+    {"cut_inside_four_bytes", "abcdefghijklmnopq😀\n", "abcdefghijklmnopq"},
+    // Continuation bytes with no lead byte are not a character to keep whole.
+    {"stray_continuation_bytes", std::string(25, '\x80') + "\n", std::string(19, '\x80')},
+    {"empty_input", "", ""},
+    {"only_white_space", " \t\n \n", ""},
+};
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const Case &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class Greeting : public testing::TestWithParam<std::tuple<const char *, Case>> {};
+
+TEST_P(Greeting, Dialogue)
+{
+    const auto &[program, c] = GetParam();
+    auto r = run(program, c.input);
+    EXPECT_EQ(r.out, prompt + "Hello: " + c.greeted + "\n");
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.status, 0);
+}
+
+std::string name_of(const testing::TestParamInfo<Greeting::ParamType> &info)
+{
+    std::string program = std::get<0>(info.param);
+    return program.substr(program.rfind('/') + 1) + "_" + std::get<1>(info.param).name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Greeters, Greeting,
+                         testing::Combine(testing::Values(GREETNAME, GREETFUNC),
+                                          testing::ValuesIn(cases)),
+                         name_of);
+
+class Greeter : public testing::TestWithParam<const char *> {};
+
+TEST_P(Greeter, PromptWaitsForAnswerAndEndsWithoutEndOfInput)
+{
+    Session s(GetParam());
+    ASSERT_TRUE(s.wait_for(prompt));
+    EXPECT_FALSE(s.ended(200ms)) << "ended before an answer was typed";
+    EXPECT_EQ(s.output(), prompt);
+    s.send("Ann Lee\n");
+    ASSERT_TRUE(s.ended()) << "still waiting after the word was typed";
+    EXPECT_EQ(s.output(), prompt + "Hello: Ann\n");
+    EXPECT_EQ(s.errors(), "");
+    EXPECT_EQ(s.status(), 0);
+}
+
+TEST_P(Greeter, ScreenOnTerminal)
+{
+    Session s(GetParam(), Session::Kind::terminal);
+    ASSERT_TRUE(s.wait_for(prompt));
+    s.send("Ann\n");
+    ASSERT_TRUE(s.ended());
+    EXPECT_EQ(s.output(), "What is your name: Ann\r\nHello: Ann\r\n");
+    EXPECT_EQ(s.status(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Greeters, Greeter, testing::Values(GREETNAME, GREETFUNC),
+                         [](const auto &info) {
+                             std::string program = info.param;
+                             return program.substr(program.rfind('/') + 1);
+                         });
+
+TEST(Hellotext, WritesItsLine)
+{
+    auto r = run(HELLOTEXT, "");
+    EXPECT_EQ(r.out, "Hello C++\n");
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.status, 0);
+}
+
+TEST(Hellotext, FileHoldsExactlyTheLine)
+{
+    auto r = run(HELLOTEXT, "", {}, Output::file);
+    EXPECT_EQ(r.out, "Hello C++\n");
+    EXPECT_EQ(r.status, 0);
+}
+
+TEST(Hellotext, InputChangesNothing)
+{
+    auto r = run(HELLOTEXT, "Ann\nsome more text\n");
+    EXPECT_EQ(r.out, "Hello C++\n");
+    EXPECT_EQ(r.status, 0);
+}
+
+TEST(Hellotext, DoesNotWaitForInput)
+{
+    Session s(HELLOTEXT);
+    ASSERT_TRUE(s.ended()) << "waited with standard input open";
+    EXPECT_EQ(s.output(), "Hello C++\n");
+    EXPECT_EQ(s.status(), 0);
+}
+
+} // namespace

@@ -1,0 +1,290 @@
+#include "harness.hpp"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/mman.h>
+#include <sys/ioctl.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <stdexcept>
+#include <system_error>
+#include <thread>
+
+namespace harness {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+[[noreturn]] void fail(const char *what)
+{
+    throw std::system_error(errno, std::generic_category(), what);
+}
+
+int check(int result, const char *what)
+{
+    if (result < 0)
+        fail(what);
+    return result;
+}
+
+int memory_file(std::string_view contents)
+{
+    int fd = check(memfd_create("harness", MFD_CLOEXEC), "memfd_create");
+    for (std::size_t done = 0; done < contents.size();) {
+        ssize_t n = write(fd, contents.data() + done, contents.size() - done);
+        done += static_cast<std::size_t>(check(static_cast<int>(n), "write"));
+    }
+    check(static_cast<int>(lseek(fd, 0, SEEK_SET)), "lseek");
+    return fd;
+}
+
+std::string file_contents(int fd)
+{
+    std::string text;
+    char buf[65536];
+    for (off_t at = 0;;) {
+        ssize_t n = pread(fd, buf, sizeof buf, at);
+        if (n <= 0)
+            break;
+        text.append(buf, static_cast<std::size_t>(n));
+        at += n;
+    }
+    return text;
+}
+
+// Starts program in a child whose descriptors 0, 1 and 2 are the given ones
+// (-1 leaves that descriptor closed); with terminal, in is a terminal that
+// becomes the child's controlling one. Every descriptor of ours is
+// close-on-exec, so the child holds nothing else.
+pid_t start(const std::string &program, const std::vector<std::string> &args,
+            int in, int out, int err, bool terminal = false)
+{
+    std::vector<char *> argv;
+    argv.push_back(const_cast<char *>(program.c_str()));
+    for (const std::string &arg : args)
+        argv.push_back(const_cast<char *>(arg.c_str()));
+    argv.push_back(nullptr);
+
+    pid_t pid = fork();
+    if (pid < 0)
+        fail("fork");
+    if (pid == 0) {
+        if (terminal && (setsid() < 0 || ioctl(in, TIOCSCTTY, 0) < 0))
+            _exit(126);
+        // Moved out of 0..2 first, so that no dup2 below overwrites a
+        // descriptor that a later one still needs.
+        int fds[3] = {in, out, err};
+        for (int &fd : fds)
+            if (fd >= 0 && (fd = fcntl(fd, F_DUPFD_CLOEXEC, 10)) < 0)
+                _exit(126);
+        for (int target = 0; target < 3; target++) {
+            if (fds[target] < 0)
+                close(target);
+            else if (dup2(fds[target], target) < 0)
+                _exit(126);
+        }
+        signal(SIGPIPE, SIG_DFL);
+        execv(program.c_str(), argv.data());
+        _exit(127);
+    }
+    return pid;
+}
+
+void set_nonblocking(int fd)
+{
+    check(fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK), "fcntl");
+}
+
+} // namespace
+
+Result run(const std::string &program, std::string_view input,
+           const std::vector<std::string> &args, Output out)
+{
+    Result result;
+    int in = memory_file(input);
+    int err = memory_file("");
+    int pipe_fds[2] = {-1, -1};
+    int child_out = -1;
+
+    switch (out) {
+    case Output::pipe:
+        check(pipe2(pipe_fds, O_CLOEXEC), "pipe2");
+        child_out = pipe_fds[1];
+        break;
+    case Output::file:
+        child_out = memory_file("");
+        break;
+    case Output::full:
+        child_out = check(open("/dev/full", O_WRONLY | O_CLOEXEC), "open /dev/full");
+        break;
+    case Output::closed:
+        break;
+    }
+
+    pid_t pid = start(program, args, in, child_out, err);
+    if (out == Output::pipe) {
+        close(pipe_fds[1]);
+        child_out = pipe_fds[0];
+        set_nonblocking(child_out);
+    }
+
+    auto deadline = Clock::now() + patience;
+    while (out == Output::pipe && Clock::now() < deadline) {
+        pollfd p{child_out, POLLIN, 0};
+        poll(&p, 1, 10);
+        char buf[65536];
+        ssize_t n = read(child_out, buf, sizeof buf);
+        if (n > 0)
+            result.out.append(buf, static_cast<std::size_t>(n));
+        else if (n == 0)
+            break;
+    }
+    int status = 0;
+    bool exited = false;
+    while (!exited && Clock::now() < deadline) {
+        exited = waitpid(pid, &status, WNOHANG) == pid;
+        if (!exited)
+            std::this_thread::sleep_for(1ms);
+    }
+    if (!exited) {
+        kill(pid, SIGKILL);
+        waitpid(pid, &status, 0);
+    } else if (WIFEXITED(status)) {
+        result.status = WEXITSTATUS(status);
+    }
+    if (out == Output::file)
+        result.out = file_contents(child_out);
+    result.err = file_contents(err);
+    for (int fd : {in, err, child_out})
+        if (fd >= 0)
+            close(fd);
+    return result;
+}
+
+Session::Session(const std::string &program, Kind kind) : kind_(kind)
+{
+    // A program that ends early must not take the test down with SIGPIPE.
+    signal(SIGPIPE, SIG_IGN);
+    if (kind == Kind::terminal) {
+        int master = check(posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC), "posix_openpt");
+        check(grantpt(master), "grantpt");
+        check(unlockpt(master), "unlockpt");
+        // Opened here, before the child starts, so that the terminal never
+        // looks hung up to us while the child is still setting up.
+        int tty = check(open(ptsname(master), O_RDWR | O_NOCTTY | O_CLOEXEC), "open tty");
+        pid_ = start(program, {}, tty, tty, tty, true);
+        close(tty);
+        in_ = out_ = master;
+    } else {
+        int to_child[2];
+        int from_child[2];
+        check(pipe2(to_child, O_CLOEXEC), "pipe2");
+        check(pipe2(from_child, O_CLOEXEC), "pipe2");
+        err_ = memory_file("");
+        pid_ = start(program, {}, to_child[0], from_child[1], err_);
+        close(to_child[0]);
+        close(from_child[1]);
+        in_ = to_child[1];
+        out_ = from_child[0];
+    }
+    set_nonblocking(out_);
+}
+
+Session::~Session()
+{
+    if (!exited_) {
+        kill(pid_, SIGKILL);
+        waitpid(pid_, nullptr, 0);
+    }
+    if (in_ >= 0)
+        close(in_);
+    if (out_ >= 0 && out_ != in_)
+        close(out_);
+    if (err_ >= 0)
+        close(err_);
+}
+
+// Reads what the program writes within timeout; false once its output has
+// ended (a pipe at its end, or a terminal whose other side is all closed).
+bool Session::read_some(milliseconds timeout)
+{
+    pollfd p{out_, POLLIN, 0};
+    poll(&p, 1, static_cast<int>(timeout.count()));
+    char buf[65536];
+    ssize_t n = read(out_, buf, sizeof buf);
+    if (n > 0) {
+        output_.append(buf, static_cast<std::size_t>(n));
+        return true;
+    }
+    if (n < 0 && (errno == EAGAIN || errno == EINTR))
+        return true;
+    return false; // 0 from a pipe, EIO from a terminal
+}
+
+bool Session::wait_for(std::string_view text, milliseconds timeout)
+{
+    auto deadline = Clock::now() + timeout;
+    while (output_.find(text) == std::string::npos) {
+        auto left = std::chrono::duration_cast<milliseconds>(deadline - Clock::now());
+        if (left <= 0ms || !read_some(std::min(left, milliseconds(50))))
+            return output_.find(text) != std::string::npos;
+    }
+    return true;
+}
+
+void Session::send(std::string_view text)
+{
+    for (std::size_t done = 0; done < text.size();) {
+        ssize_t n = write(in_, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            fail("write to program");
+        done += static_cast<std::size_t>(n);
+    }
+}
+
+void Session::close_input()
+{
+    if (kind_ == Kind::terminal) {
+        termios t{};
+        check(tcgetattr(in_, &t), "tcgetattr");
+        send(std::string(1, static_cast<char>(t.c_cc[VEOF])));
+    } else if (in_ >= 0) {
+        close(in_);
+        in_ = -1;
+    }
+}
+
+bool Session::ended(milliseconds timeout)
+{
+    auto deadline = Clock::now() + timeout;
+    int status = 0;
+    while (!exited_) {
+        if (waitpid(pid_, &status, WNOHANG) == pid_) {
+            exited_ = true;
+            status_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+            break;
+        }
+        if (Clock::now() >= deadline)
+            return false;
+        if (!read_some(10ms))
+            std::this_thread::sleep_for(1ms);
+    }
+    // The program is gone; what it wrote may still be waiting to be read.
+    while (Clock::now() < deadline && read_some(10ms)) {
+    }
+    return true;
+}
+
+std::string Session::errors() const
+{
+    return err_ >= 0 ? file_contents(err_) : std::string();
+}
+
+} // namespace harness

@@ -1,0 +1,77 @@
+// Runs the built programs the way a person or a script would: with input from
+// a file, on pipes kept open, or on a pseudo-terminal. Every wait has a limit,
+// so a program that hangs fails its test instead of stalling the suite.
+#pragma once
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace harness {
+
+using namespace std::chrono_literals;
+using std::chrono::milliseconds;
+
+// How long any single wait may last before the test gives up on the program.
+inline constexpr milliseconds patience = 10s;
+
+// Where the program's standard output goes.
+enum class Output { pipe, file, full, closed };
+
+struct Result {
+    std::string out; // everything written to standard output
+    std::string err; // everything written to standard error
+    int status = -1; // exit status; -1 when it did not end by itself in time
+};
+
+// Runs program with standard input read from a file holding input, as
+// `program args < file`, and waits for it to end.
+Result run(const std::string &program, std::string_view input,
+           const std::vector<std::string> &args = {}, Output out = Output::pipe);
+
+// A program running with its standard input open, so a test can watch what it
+// writes before an answer is typed and whether it waits for one.
+class Session {
+public:
+    enum class Kind {
+        pipes,    // stdin and stdout are pipes; stderr is collected apart
+        terminal, // all three are one pseudo-terminal that echoes what is typed
+    };
+
+    explicit Session(const std::string &program, Kind kind = Kind::pipes);
+    ~Session();
+    Session(const Session &) = delete;
+    Session &operator=(const Session &) = delete;
+
+    // Waits until the output so far contains text; false when the time runs
+    // out or the program ends without writing it.
+    bool wait_for(std::string_view text, milliseconds timeout = patience);
+    // Types text, as a person at the keyboard or the writer of a pipe.
+    void send(std::string_view text);
+    // Ends the input: closes the pipe, or types the end-of-file key.
+    void close_input();
+    // Waits for the program to end by itself and collects the rest of its
+    // output; false when it is still running after timeout.
+    bool ended(milliseconds timeout = patience);
+
+    const std::string &output() const { return output_; }
+    std::string errors() const;
+    int status() const { return status_; }
+
+private:
+    bool read_some(milliseconds timeout);
+
+    Kind kind_;
+    pid_t pid_ = -1;
+    int in_ = -1;  // what we type into
+    int out_ = -1; // what the program writes
+    int err_ = -1; // its standard error, pipes only
+    bool exited_ = false;
+    int status_ = -1;
+    std::string output_;
+};
+
+} // namespace harness
