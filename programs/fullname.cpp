@@ -1,0 +1,50 @@
+// fullname: asks for surname, name and patronymic and writes them on one line.
+#include <cctype>
+#include <cstddef>
+#include <iostream>
+
+// Reads one white-space-delimited word into word[0..size-1], zero-terminated.
+// A longer word is cut to size - 1 bytes, less any UTF-8 character the cut
+// would split, and the rest of it is dropped so that it cannot become the
+// next answer.
+static void read_word(char *word, std::size_t size)
+{
+    std::size_t len = 0;
+    std::istream::sentry ok(std::cin);
+
+    if (ok) {
+        std::streambuf *in = std::cin.rdbuf();
+        int c = in->sgetc();
+        while (c != EOF && !std::isspace(c) && len < size - 1) {
+            word[len++] = static_cast<char>(c);
+            c = in->snextc();
+        }
+        if (c != EOF && (c & 0xC0) == 0x80) {
+            std::size_t start = len;
+            while (start > 0 && len - start < 3 && (word[start - 1] & 0xC0) == 0x80)
+                start--;
+            if (start > 0 && (word[start - 1] & 0xC0) == 0xC0)
+                len = start - 1;
+        }
+        while (c != EOF && !std::isspace(c))
+            c = in->snextc();
+        if (c == EOF)
+            std::cin.setstate(std::ios::eofbit);
+    }
+    word[len] = '\0';
+}
+
+int main()
+{
+    char fio[3][25];
+
+    std::ios::sync_with_stdio(false);
+    std::cout << "Your surname: ";
+    read_word(fio[0], sizeof fio[0]);
+    std::cout << "\nYour name: ";
+    read_word(fio[1], sizeof fio[1]);
+    std::cout << "\nYour patronymic name: ";
+    read_word(fio[2], sizeof fio[2]);
+    std::cout << "\n" << fio[0] << ' ' << fio[1] << ' ' << fio[2] << std::endl;
+    return std::cout ? 0 : 1;
+}

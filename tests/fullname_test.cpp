@@ -1,0 +1,116 @@
+// fullname: three prompts, three words into fields of 24 bytes, one line back.
+#include "harness.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+using harness::run;
+using harness::Session;
+
+const std::string prompts = "Your surname: \nYour name: \nYour patronymic name: ";
+
+struct Case {
+    std::string name;
+    std::string input;
+    std::string line; // the result line, without its line end
+};
+
+const std::string megabyte(1 << 20, 'Q');
+
+const std::vector<Case> cases = {
+    {"typical", "Petrov\nIvan\nSergeevich\n", "Petrov Ivan Sergeevich"},
+    {"all_on_one_line", "Petrov Ivan Sergeevich\n", "Petrov Ivan Sergeevich"},
+    {"second_word_is_next_answer", "Petrov Ivan\nSergeevich Extra\n", "Petrov Ivan Sergeevich"},
+    {"white_space_before", "  Petrov\n\n\tIvan\r\n\v\fSergeevich", "Petrov Ivan Sergeevich"},
+    {"cyrillic", "Петров\nИван\nСергеевич\n", "Петров Иван Сергеевич"},
+    {"twenty_four_bytes_fit", "Abcdefghijklmnopqrstuvwx Ivan Sergeevich\n",
+     "Abcdefghijklmnopqrstuvwx Ivan Sergeevich"},
+    {"cyrillic_twenty_four_bytes_fit", "Петров Иван Владимирович\n", "Петров Иван Владимирович"},
+    // The tail of a long word once became the next field.
+    {"overlong_tail_dropped", "Abcdefghijklmnopqrstuvwxyz1234\nIvan\nSergeevich\n",
+     "Abcdefghijklmnopqrstuvwx Ivan Sergeevich"},
+    {"overlong_cyrillic_patronymic", "Петров\nИван\nКонстантинович\n", "Петров Иван Константинов"},
+    {"cut_inside_cyrillic_letter", "Мамин-Сибиряк Дмитрий Наркисович\n", "Мамин-Сибиря Дмитрий Наркисович"},
+    {"cut_inside_four_bytes", "abcdefghijklmnopqrstuvw😀 Ivan Sergeevich\n",
+     "abcdefghijklmnopqrstuvw Ivan Sergeevich"},
+    {"megabyte_surname", megabyte + " Ivan Sergeevich\n", std::string(24, 'Q') + " Ivan Sergeevich"},
+    {"megabyte_surname_at_end", megabyte, std::string(24, 'Q') + "  "},
+    {"ends_after_surname", "Petrov\n", "Petrov  "},
+    {"ends_inside_name", "Petrov Ivan", "Petrov Ivan "},
+    {"empty_input", "", "  "},
+    {"only_white_space", "\n \t\n\n", "  "},
+};
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const Case &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class Fullname : public testing::TestWithParam<Case> {};
+
+TEST_P(Fullname, Dialogue)
+{
+    auto r = run(FULLNAME, GetParam().input);
+    EXPECT_EQ(r.out, prompts + "\n" + GetParam().line + "\n");
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.status, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, Fullname, testing::ValuesIn(cases),
+                         [](const auto &info) { return info.param.name; });
+
+TEST(FullnameSession, EachPromptWaitsForItsAnswer)
+{
+    Session s(FULLNAME);
+    std::string screen;
+    for (const auto &[prompt, answer] : {std::pair{"Your surname: ", "Petrov\n"},
+                                         {"\nYour name: ", "Ivan\n"},
+                                         {"\nYour patronymic name: ", "Sergeevich\n"}}) {
+        screen += prompt;
+        ASSERT_TRUE(s.wait_for(screen));
+        EXPECT_FALSE(s.ended(200ms)) << "ended before " << answer << " was typed";
+        EXPECT_EQ(s.output(), screen);
+        s.send(answer);
+    }
+    ASSERT_TRUE(s.ended());
+    EXPECT_EQ(s.output(), prompts + "\nPetrov Ivan Sergeevich\n");
+    EXPECT_EQ(s.status(), 0);
+}
+
+TEST(FullnameSession, OneLineAnswersAllThree)
+{
+    Session s(FULLNAME);
+    ASSERT_TRUE(s.wait_for("Your surname: "));
+    s.send("Petrov Ivan Sergeevich\n");
+    ASSERT_TRUE(s.ended()) << "waited for more answers";
+    EXPECT_EQ(s.output(), prompts + "\nPetrov Ivan Sergeevich\n");
+}
+
+TEST(FullnameSession, ScreenOnTerminal)
+{
+    Session s(FULLNAME, Session::Kind::terminal);
+    ASSERT_TRUE(s.wait_for("Your surname: "));
+    s.send("Petrov\n");
+    ASSERT_TRUE(s.wait_for("Your name: "));
+    s.send("Ivan\n");
+    ASSERT_TRUE(s.wait_for("Your patronymic name: "));
+    s.send("Sergeevich\n");
+    ASSERT_TRUE(s.ended());
+    EXPECT_EQ(s.output(), "Your surname: Petrov\r\n"
+                          "\r\n"
+                          "Your name: Ivan\r\n"
+                          "\r\n"
+                          "Your patronymic name: Sergeevich\r\n"
+                          "\r\n"
+                          "Petrov Ivan Sergeevich\r\n");
+    EXPECT_EQ(s.status(), 0);
+}
+
+} // namespace
