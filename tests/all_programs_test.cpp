@@ -13,7 +13,7 @@ using harness::run;
 
 struct Program {
     const char *path;
-    const char *input; // a typical answer
+    const char *input; // a typical answer; for non_readers, the whole output
 };
 
 const Program programs[] = {
@@ -59,9 +59,28 @@ TEST_P(EveryProgram, ClosedOutputIsAFailure)
     EXPECT_EQ(r.status, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(All, EveryProgram, testing::ValuesIn(programs), [](const auto &info) {
-    std::string path = info.param.path;
-    return path.substr(path.rfind('/') + 1);
-});
+INSTANTIATE_TEST_SUITE_P(All, EveryProgram, testing::ValuesIn(programs),
+                         [](const auto &info) { return harness::name_of(info.param.path); });
+
+// The programs that ask nothing must end without waiting on their input.
+const Program non_readers[] = {
+    {HELLOTEXT, "Hello C++\n"},
+    {COUNTTEN, "0\n1\n2\n3\n4\n5\n6\n7\n8\n9\n"},
+    {STACKFLIP, "ovaT si eman yM\n"},
+};
+
+class NonReader : public testing::TestWithParam<Program> {};
+
+TEST_P(NonReader, DoesNotWaitForInput)
+{
+    harness::Session s(GetParam().path);
+    ASSERT_TRUE(s.ended()) << "waited with standard input open";
+    EXPECT_EQ(s.output(), GetParam().input);
+    EXPECT_EQ(s.errors(), "");
+    EXPECT_EQ(s.status(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(All, NonReader, testing::ValuesIn(non_readers),
+                         [](const auto &info) { return harness::name_of(info.param.path); });
 
 } // namespace

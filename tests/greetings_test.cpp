@@ -63,16 +63,13 @@ TEST_P(Greeting, Dialogue)
     EXPECT_EQ(r.status, 0);
 }
 
-std::string name_of(const testing::TestParamInfo<Greeting::ParamType> &info)
-{
-    std::string program = std::get<0>(info.param);
-    return program.substr(program.rfind('/') + 1) + "_" + std::get<1>(info.param).name;
-}
-
 INSTANTIATE_TEST_SUITE_P(Greeters, Greeting,
                          testing::Combine(testing::Values(GREETNAME, GREETFUNC),
                                           testing::ValuesIn(cases)),
-                         name_of);
+                         [](const auto &info) {
+                             return harness::name_of(std::get<0>(info.param)) + "_" +
+                                    std::get<1>(info.param).name;
+                         });
 
 class Greeter : public testing::TestWithParam<const char *> {};
 
@@ -100,10 +97,7 @@ TEST_P(Greeter, ScreenOnTerminal)
 }
 
 INSTANTIATE_TEST_SUITE_P(Greeters, Greeter, testing::Values(GREETNAME, GREETFUNC),
-                         [](const auto &info) {
-                             std::string program = info.param;
-                             return program.substr(program.rfind('/') + 1);
-                         });
+                         [](const auto &info) { return harness::name_of(info.param); });
 
 TEST(Hellotext, WritesItsLine)
 {
@@ -125,14 +119,6 @@ TEST(Hellotext, InputChangesNothing)
     auto r = run(HELLOTEXT, "Ann\nsome more text\n");
     EXPECT_EQ(r.out, "Hello C++\n");
     EXPECT_EQ(r.status, 0);
-}
-
-TEST(Hellotext, DoesNotWaitForInput)
-{
-    Session s(HELLOTEXT);
-    ASSERT_TRUE(s.ended()) << "waited with standard input open";
-    EXPECT_EQ(s.output(), "Hello C++\n");
-    EXPECT_EQ(s.status(), 0);
 }
 
 } // namespace

@@ -102,6 +102,11 @@ void set_nonblocking(int fd)
 
 } // namespace
 
+std::string name_of(const std::string &program)
+{
+    return program.substr(program.rfind('/') + 1);
+}
+
 Result run(const std::string &program, std::string_view input,
            const std::vector<std::string> &args, Output out)
 {

@@ -27,6 +27,9 @@ struct Result {
     int status = -1; // exit status; -1 when it did not end by itself in time
 };
 
+// The program's file name without its directory, for naming test cases.
+std::string name_of(const std::string &program);
+
 // Runs program with standard input read from a file holding input, as
 // `program args < file`, and waits for it to end.
 Result run(const std::string &program, std::string_view input,

@@ -105,16 +105,11 @@ TEST_P(Sum, Dialogue)
     EXPECT_EQ(r.status, c.status);
 }
 
-std::string base_name(const std::string &path)
-{
-    return path.substr(path.rfind('/') + 1);
-}
-
 INSTANTIATE_TEST_SUITE_P(Adders, Sum,
                          testing::Combine(testing::Values(SUMFRONT, SUMBACK),
                                           testing::ValuesIn(all_cases())),
                          [](const auto &info) {
-                             return base_name(std::get<0>(info.param)) + "_" + std::get<1>(info.param).name;
+                             return harness::name_of(std::get<0>(info.param)) + "_" + std::get<1>(info.param).name;
                          });
 
 class Adder : public testing::TestWithParam<const char *> {};
@@ -161,7 +156,7 @@ TEST_P(Adder, ScreenOnTerminal)
 }
 
 INSTANTIATE_TEST_SUITE_P(Adders, Adder, testing::Values(SUMFRONT, SUMBACK),
-                         [](const auto &info) { return base_name(info.param); });
+                         [](const auto &info) { return harness::name_of(info.param); });
 
 TEST(Countten, WritesZeroToNine)
 {
@@ -169,13 +164,6 @@ TEST(Countten, WritesZeroToNine)
     EXPECT_EQ(r.out, "0\n1\n2\n3\n4\n5\n6\n7\n8\n9\n");
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(r.status, 0);
-}
-
-TEST(Countten, DoesNotWaitForInput)
-{
-    Session s(COUNTTEN);
-    ASSERT_TRUE(s.ended()) << "waited with standard input open";
-    EXPECT_EQ(s.output(), "0\n1\n2\n3\n4\n5\n6\n7\n8\n9\n");
 }
 
 } // namespace

@@ -18,13 +18,6 @@ TEST(Stackflip, WritesTextReversed)
     EXPECT_EQ(r.status, 0);
 }
 
-TEST(Stackflip, DoesNotWaitForInput)
-{
-    harness::Session s(STACKFLIP);
-    ASSERT_TRUE(s.ended()) << "waited with standard input open";
-    EXPECT_EQ(s.output(), "ovaT si eman yM\n");
-}
-
 TEST(Stack, ResetEmpties)
 {
     stack st;
