@@ -1,0 +1,2 @@
+/* Floor for greetfunc, whose dialogue is greetname's. */
+#include "greetname.c"

@@ -1,0 +1,2 @@
+/* Floor for sumback, whose dialogue is sumfront's. */
+#include "sumfront.c"
