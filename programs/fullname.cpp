@@ -10,6 +10,8 @@
 static void read_word(char *word, std::size_t size)
 {
     std::size_t len = 0;
+    // The sentry flushes the prompt and skips white space; the word itself is
+    // taken straight from the buffer, since a stream call per byte is slow.
     std::istream::sentry ok(std::cin);
 
     if (ok) {
@@ -20,6 +22,8 @@ static void read_word(char *word, std::size_t size)
             c = in->snextc();
         }
         if (c != EOF && (c & 0xC0) == 0x80) {
+            // A continuation byte next means the cut fell inside a character:
+            // back up over the part of it already stored.
             std::size_t start = len;
             while (start > 0 && len - start < 3 && (word[start - 1] & 0xC0) == 0x80)
                 start--;
@@ -38,6 +42,8 @@ int main()
 {
     char fio[3][25];
 
+    // Unsynchronised with C stdio, the streams buffer for themselves, which
+    // reads long input several times faster; std::cin stays tied to std::cout.
     std::ios::sync_with_stdio(false);
     std::cout << "Your surname: ";
     read_word(fio[0], sizeof fio[0]);

@@ -9,6 +9,8 @@
 static void read_word(char *word, std::size_t size)
 {
     std::size_t len = 0;
+    // The sentry flushes the prompt and skips white space; the word itself is
+    // taken straight from the buffer, since a stream call per byte is slow.
     std::istream::sentry ok(std::cin);
 
     if (ok) {
@@ -21,6 +23,8 @@ static void read_word(char *word, std::size_t size)
         if (c == EOF) {
             std::cin.setstate(std::ios::eofbit);
         } else if ((c & 0xC0) == 0x80) {
+            // A continuation byte next means the cut fell inside a character:
+            // back up over the part of it already stored.
             std::size_t start = len;
             while (start > 0 && len - start < 3 && (word[start - 1] & 0xC0) == 0x80)
                 start--;
@@ -35,6 +39,8 @@ int main()
 {
     char name[20];
 
+    // Unsynchronised with C stdio, the streams buffer for themselves, which
+    // reads long input several times faster; std::cin stays tied to std::cout.
     std::ios::sync_with_stdio(false);
     std::cout << "What is your name: ";
     read_word(name, sizeof name);

@@ -14,6 +14,8 @@ static std::int16_t sum(std::int16_t a, std::int16_t b)
 // that stopped the read stays in the input.
 static void read_integer(std::int16_t *n)
 {
+    // As for the standard extractors: the sentry flushes the prompt, skips
+    // white space and returns at once when the stream is failed or at its end.
     std::istream::sentry ok(std::cin);
     if (!ok)
         return;
@@ -67,6 +69,8 @@ int main()
     std::int16_t b = 0;
     std::int16_t res;
 
+    // Unsynchronised with C stdio, the streams buffer for themselves, which
+    // reads long input several times faster; std::cin stays tied to std::cout.
     std::ios::sync_with_stdio(false);
     std::cout << "a = ";
     read_integer(&a);
