@@ -13,7 +13,7 @@ using harness::run;
 
 struct Program {
     const char *path;
-    const char *input; // a typical answer; for non_readers, the whole output
+    const char *input; // a typical answer
 };
 
 const Program programs[] = {
@@ -63,19 +63,27 @@ INSTANTIATE_TEST_SUITE_P(All, EveryProgram, testing::ValuesIn(programs),
                          [](const auto &info) { return harness::name_of(info.param.path); });
 
 // The programs that ask nothing must end without waiting on their input.
-const Program non_readers[] = {
+const struct NonReading {
+    const char *path;
+    const char *output;
+} non_readers[] = {
     {HELLOTEXT, "Hello C++\n"},
     {COUNTTEN, "0\n1\n2\n3\n4\n5\n6\n7\n8\n9\n"},
     {STACKFLIP, "ovaT si eman yM\n"},
 };
 
-class NonReader : public testing::TestWithParam<Program> {};
+void PrintTo(const NonReading &p, std::ostream *os)
+{
+    *os << p.path;
+}
+
+class NonReader : public testing::TestWithParam<NonReading> {};
 
 TEST_P(NonReader, DoesNotWaitForInput)
 {
     harness::Session s(GetParam().path);
     ASSERT_TRUE(s.ended()) << "waited with standard input open";
-    EXPECT_EQ(s.output(), GetParam().input);
+    EXPECT_EQ(s.output(), GetParam().output);
     EXPECT_EQ(s.errors(), "");
     EXPECT_EQ(s.status(), 0);
 }

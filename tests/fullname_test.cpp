@@ -32,7 +32,6 @@ const std::vector<Case> cases = {
     {"twenty_four_bytes_fit", "Abcdefghijklmnopqrstuvwx Ivan Sergeevich\n",
      "Abcdefghijklmnopqrstuvwx Ivan Sergeevich"},
     {"cyrillic_twenty_four_bytes_fit", "Петров Иван Владимирович\n", "Петров Иван Владимирович"},
-    // The tail of a long word once became the next field.
     {"overlong_tail_dropped", "Abcdefghijklmnopqrstuvwxyz1234\nIvan\nSergeevich\n",
      "Abcdefghijklmnopqrstuvwx Ivan Sergeevich"},
     {"overlong_cyrillic_patronymic", "Петров\nИван\nКонстантинович\n", "Петров Иван Константинов"},
@@ -91,6 +90,22 @@ TEST(FullnameSession, OneLineAnswersAllThree)
     s.send("Petrov Ivan Sergeevich\n");
     ASSERT_TRUE(s.ended()) << "waited for more answers";
     EXPECT_EQ(s.output(), prompts + "\nPetrov Ivan Sergeevich\n");
+}
+
+TEST(FullnameSession, EndOfInputTypedAfterSurname)
+{
+    Session s(FULLNAME, Session::Kind::terminal);
+    ASSERT_TRUE(s.wait_for("Your surname: "));
+    s.send("Petrov\n");
+    ASSERT_TRUE(s.wait_for("Your name: "));
+    s.close_input();
+    ASSERT_TRUE(s.ended()) << "waited again after the end of input";
+    EXPECT_EQ(s.output(), "Your surname: Petrov\r\n"
+                          "\r\n"
+                          "Your name: \r\n"
+                          "Your patronymic name: \r\n"
+                          "Petrov  \r\n");
+    EXPECT_EQ(s.status(), 0);
 }
 
 TEST(FullnameSession, ScreenOnTerminal)

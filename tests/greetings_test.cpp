@@ -40,7 +40,6 @@ const Case cases[] = {
     {"cut_between_characters", "abcdefghijklmnopqЖx\n", "abcdefghijklmnopqЖ"},
     {"cut_inside_three_bytes", "abcdefghijklmnopqr€\n", "abcdefghijklmnopqr"},
     {"cut_inside_four_bytes", "abcdefghijklmnopq😀\n", "abcdefghijklmnopq"},
-    // Continuation bytes with no lead byte are not a character to keep whole.
     {"stray_continuation_bytes", std::string(25, '\x80') + "\n", std::string(19, '\x80')},
     {"empty_input", "", ""},
     {"only_white_space", " \t\n \n", ""},
