@@ -5,8 +5,8 @@
 
 // Reads one white-space-delimited word into word[0..size-1], zero-terminated.
 // A longer word is cut to size - 1 bytes, less any UTF-8 character the cut
-// would split, and the rest of it is dropped so that it cannot become the
-// next answer.
+// would split; the rest of it is read and dropped, so that it is neither the
+// next answer nor left for the next reader of the input.
 static void read_word(char *word, std::size_t size)
 {
     std::size_t len = 0;
@@ -38,6 +38,18 @@ static void read_word(char *word, std::size_t size)
     word[len] = '\0';
 }
 
+// Standard input is read ahead in blocks. When it is a file, its offset is
+// put back to the first byte not taken, so that whoever reads the file next
+// goes on from there; a pipe or a terminal cannot take bytes back, and there
+// tellg fails and nothing is done. Clears the stream's state.
+static void leave_unread()
+{
+    std::cin.clear();
+    std::streampos at = std::cin.tellg();
+    if (at != std::streampos(-1))
+        std::cin.seekg(at);
+}
+
 int main()
 {
     char fio[3][25];
@@ -52,5 +64,6 @@ int main()
     std::cout << "\nYour patronymic name: ";
     read_word(fio[2], sizeof fio[2]);
     std::cout << "\n" << fio[0] << ' ' << fio[1] << ' ' << fio[2] << std::endl;
+    leave_unread();
     return std::cout ? 0 : 1;
 }

@@ -6,7 +6,8 @@
 
 // Reads one white-space-delimited word into word[0..size-1], zero-terminated.
 // A longer word is cut to size - 1 bytes, less any UTF-8 character the cut
-// would split; the rest of it stays in the input.
+// would split; the rest of it is read and dropped, so that it is neither the
+// next answer nor left for the next reader of the input.
 static void read_word(char *word, std::size_t size)
 {
     std::size_t len = 0;
@@ -21,9 +22,7 @@ static void read_word(char *word, std::size_t size)
             word[len++] = static_cast<char>(c);
             c = in->snextc();
         }
-        if (c == EOF) {
-            std::cin.setstate(std::ios::eofbit);
-        } else if ((c & 0xC0) == 0x80) {
+        if (c != EOF && (c & 0xC0) == 0x80) {
             // A continuation byte next means the cut fell inside a character:
             // back up over the part of it already stored.
             std::size_t start = len;
@@ -32,8 +31,24 @@ static void read_word(char *word, std::size_t size)
             if (start > 0 && (word[start - 1] & 0xC0) == 0xC0)
                 len = start - 1;
         }
+        while (c != EOF && !std::isspace(c))
+            c = in->snextc();
+        if (c == EOF)
+            std::cin.setstate(std::ios::eofbit);
     }
     word[len] = '\0';
+}
+
+// Standard input is read ahead in blocks. When it is a file, its offset is
+// put back to the first byte not taken, so that whoever reads the file next
+// goes on from there; a pipe or a terminal cannot take bytes back, and there
+// tellg fails and nothing is done. Clears the stream's state.
+static void leave_unread()
+{
+    std::cin.clear();
+    std::streampos at = std::cin.tellg();
+    if (at != std::streampos(-1))
+        std::cin.seekg(at);
 }
 
 static void print_name(const char *name)
@@ -51,5 +66,6 @@ int main()
     std::cout << "What is your name: ";
     read_word(name, sizeof name);
     print_name(name);
+    leave_unread();
     return std::cout ? 0 : 1;
 }

@@ -59,6 +59,18 @@ static void read_integer(std::int16_t *n)
     *n = static_cast<std::int16_t>(negative ? -v : v);
 }
 
+// Standard input is read ahead in blocks. When it is a file, its offset is
+// put back to the first byte not taken, so that whoever reads the file next
+// goes on from there; a pipe or a terminal cannot take bytes back, and there
+// tellg fails and nothing is done. Clears the stream's state.
+static void leave_unread()
+{
+    std::cin.clear();
+    std::streampos at = std::cin.tellg();
+    if (at != std::streampos(-1))
+        std::cin.seekg(at);
+}
+
 int main()
 {
     std::int16_t a = 0;
@@ -75,7 +87,9 @@ int main()
     res = sum(a, b);
     std::cout << "summa: " << res << std::endl;
     // 1 tells a caller that an operand was missing or the result went unwritten.
-    return std::cin && std::cout ? 0 : 1;
+    int status = std::cin && std::cout ? 0 : 1;
+    leave_unread();
+    return status;
 }
 
 static std::int16_t sum(std::int16_t a, std::int16_t b)

@@ -43,11 +43,11 @@ int memory_file(std::string_view contents)
     return fd;
 }
 
-std::string file_contents(int fd)
+std::string file_contents(int fd, off_t from = 0)
 {
     std::string text;
     char buf[65536];
-    for (off_t at = 0;;) {
+    for (off_t at = from;;) {
         ssize_t n = pread(fd, buf, sizeof buf, at);
         if (n <= 0)
             break;
@@ -62,7 +62,7 @@ std::string file_contents(int fd)
 // becomes the child's controlling one. Every descriptor of ours is
 // close-on-exec, so the child holds nothing else.
 pid_t start(const std::string &program, const std::vector<std::string> &args,
-            int in, int out, int err, bool terminal = false)
+            int in, int out, int err, bool terminal = false, bool sigpipe_ignored = false)
 {
     std::vector<char *> argv;
     argv.push_back(const_cast<char *>(program.c_str()));
@@ -88,7 +88,7 @@ pid_t start(const std::string &program, const std::vector<std::string> &args,
             else if (dup2(fds[target], target) < 0)
                 _exit(126);
         }
-        signal(SIGPIPE, SIG_DFL);
+        signal(SIGPIPE, sigpipe_ignored ? SIG_IGN : SIG_DFL);
         execv(program.c_str(), argv.data());
         _exit(127);
     }
@@ -165,13 +165,15 @@ Result run(const std::string &program, std::string_view input,
     if (out == Output::file)
         result.out = file_contents(child_out);
     result.err = file_contents(err);
+    // The program shares the file's offset with us.
+    result.unread = file_contents(in, lseek(in, 0, SEEK_CUR));
     for (int fd : {in, err, child_out})
         if (fd >= 0)
             close(fd);
     return result;
 }
 
-Session::Session(const std::string &program, Kind kind) : kind_(kind)
+Session::Session(const std::string &program, Kind kind, bool sigpipe_ignored) : kind_(kind)
 {
     // A program that ends early must not take the test down with SIGPIPE.
     signal(SIGPIPE, SIG_IGN);
@@ -182,7 +184,7 @@ Session::Session(const std::string &program, Kind kind) : kind_(kind)
         // Opened here, before the child starts, so that the terminal never
         // looks hung up to us while the child is still setting up.
         int tty = check(open(ptsname(master), O_RDWR | O_NOCTTY | O_CLOEXEC), "open tty");
-        pid_ = start(program, {}, tty, tty, tty, true);
+        pid_ = start(program, {}, tty, tty, tty, true, sigpipe_ignored);
         close(tty);
         in_ = out_ = master;
     } else {
@@ -191,7 +193,7 @@ Session::Session(const std::string &program, Kind kind) : kind_(kind)
         check(pipe2(to_child, O_CLOEXEC), "pipe2");
         check(pipe2(from_child, O_CLOEXEC), "pipe2");
         err_ = memory_file("");
-        pid_ = start(program, {}, to_child[0], from_child[1], err_);
+        pid_ = start(program, {}, to_child[0], from_child[1], err_, false, sigpipe_ignored);
         close(to_child[0]);
         close(from_child[1]);
         in_ = to_child[1];
@@ -218,6 +220,8 @@ Session::~Session()
 // ended (a pipe at its end, or a terminal whose other side is all closed).
 bool Session::read_some(milliseconds timeout)
 {
+    if (out_ < 0)
+        return false;
     pollfd p{out_, POLLIN, 0};
     poll(&p, 1, static_cast<int>(timeout.count()));
     char buf[65536];
@@ -263,6 +267,14 @@ void Session::close_input()
     } else if (in_ >= 0) {
         close(in_);
         in_ = -1;
+    }
+}
+
+void Session::close_output()
+{
+    if (kind_ == Kind::pipes && out_ >= 0) {
+        close(out_);
+        out_ = -1;
     }
 }
 

@@ -25,6 +25,9 @@ struct Result {
     std::string out; // everything written to standard output
     std::string err; // everything written to standard error
     int status = -1; // exit status; -1 when it did not end by itself in time
+    // What the program left of the input file, from the offset where it
+    // stopped: what the next reader of that file would get.
+    std::string unread;
 };
 
 // The program's file name without its directory, for naming test cases.
@@ -44,7 +47,10 @@ public:
         terminal, // all three are one pseudo-terminal that echoes what is typed
     };
 
-    explicit Session(const std::string &program, Kind kind = Kind::pipes);
+    // With sigpipe_ignored, the program starts with SIGPIPE ignored, so that
+    // a write to an output nobody reads fails instead of ending it.
+    explicit Session(const std::string &program, Kind kind = Kind::pipes,
+                     bool sigpipe_ignored = false);
     ~Session();
     Session(const Session &) = delete;
     Session &operator=(const Session &) = delete;
@@ -56,6 +62,8 @@ public:
     void send(std::string_view text);
     // Ends the input: closes the pipe, or types the end-of-file key.
     void close_input();
+    // Stops reading the program's output (pipes only): its reader is gone.
+    void close_output();
     // Waits for the program to end by itself and collects the rest of its
     // output; false when it is still running after timeout.
     bool ended(milliseconds timeout = patience);
