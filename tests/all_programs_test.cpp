@@ -88,7 +88,7 @@ TEST_P(NonReader, DoesNotWaitForInput)
 {
     harness::Session s(GetParam().path);
     ASSERT_TRUE(s.ended()) << "waited with standard input open";
-    EXPECT_EQ(s.output(), GetParam().output);
+    EXPECT_EQ(s.output(), harness::text(GetParam().output));
     EXPECT_EQ(s.errors(), "");
     EXPECT_EQ(s.status(), 0);
 }

@@ -12,6 +12,7 @@ using namespace std::chrono_literals;
 
 using harness::run;
 using harness::Session;
+using harness::text;
 
 const std::string prompts = "Your surname: \nYour name: \nYour patronymic name: ";
 
@@ -57,7 +58,7 @@ class Fullname : public testing::TestWithParam<Case> {};
 TEST_P(Fullname, Dialogue)
 {
     auto r = run(FULLNAME, GetParam().input);
-    EXPECT_EQ(r.out, prompts + "\n" + GetParam().line + "\n");
+    EXPECT_EQ(r.out, text(prompts + "\n" + GetParam().line + "\n"));
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(r.status, 0);
 }
@@ -73,13 +74,13 @@ TEST(FullnameSession, EachPromptWaitsForItsAnswer)
                                          {"\nYour name: ", "Ivan\n"},
                                          {"\nYour patronymic name: ", "Sergeevich\n"}}) {
         screen += prompt;
-        ASSERT_TRUE(s.wait_for(screen));
+        ASSERT_TRUE(s.wait_for(text(screen)));
         EXPECT_FALSE(s.ended(200ms)) << "ended before " << answer << " was typed";
-        EXPECT_EQ(s.output(), screen);
+        EXPECT_EQ(s.output(), text(screen));
         s.send(answer);
     }
     ASSERT_TRUE(s.ended());
-    EXPECT_EQ(s.output(), prompts + "\nPetrov Ivan Sergeevich\n");
+    EXPECT_EQ(s.output(), text(prompts + "\nPetrov Ivan Sergeevich\n"));
     EXPECT_EQ(s.status(), 0);
 }
 
@@ -89,10 +90,10 @@ TEST(FullnameSession, OneLineAnswersAllThree)
     ASSERT_TRUE(s.wait_for("Your surname: "));
     s.send("Petrov Ivan Sergeevich\n");
     ASSERT_TRUE(s.ended()) << "waited for more answers";
-    EXPECT_EQ(s.output(), prompts + "\nPetrov Ivan Sergeevich\n");
+    EXPECT_EQ(s.output(), text(prompts + "\nPetrov Ivan Sergeevich\n"));
 }
 
-TEST(FullnameSession, EndOfInputTypedAfterSurname)
+TEST(FullnameSession, EndOfInputTypedAfterSurnameOnTerminal)
 {
     Session s(FULLNAME, Session::Kind::terminal);
     ASSERT_TRUE(s.wait_for("Your surname: "));

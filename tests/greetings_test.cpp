@@ -14,6 +14,7 @@ using namespace std::chrono_literals;
 using harness::Output;
 using harness::run;
 using harness::Session;
+using harness::text;
 
 const std::string prompt = "What is your name: ";
 
@@ -57,7 +58,7 @@ TEST_P(Greeting, Dialogue)
 {
     const auto &[program, c] = GetParam();
     auto r = run(program, c.input);
-    EXPECT_EQ(r.out, prompt + "Hello: " + c.greeted + "\n");
+    EXPECT_EQ(r.out, text(prompt + "Hello: " + c.greeted + "\n"));
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(r.status, 0);
 }
@@ -80,7 +81,7 @@ TEST_P(Greeter, PromptWaitsForAnswerAndEndsWithoutEndOfInput)
     EXPECT_EQ(s.output(), prompt);
     s.send("Ann Lee\n");
     ASSERT_TRUE(s.ended()) << "still waiting after the word was typed";
-    EXPECT_EQ(s.output(), prompt + "Hello: Ann\n");
+    EXPECT_EQ(s.output(), text(prompt + "Hello: Ann\n"));
     EXPECT_EQ(s.errors(), "");
     EXPECT_EQ(s.status(), 0);
 }
@@ -101,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(Greeters, Greeter, testing::Values(GREETNAME, GREETFUNC
 TEST(Hellotext, WritesItsLine)
 {
     auto r = run(HELLOTEXT, "");
-    EXPECT_EQ(r.out, "Hello C++\n");
+    EXPECT_EQ(r.out, text("Hello C++\n"));
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(r.status, 0);
 }
@@ -109,14 +110,14 @@ TEST(Hellotext, WritesItsLine)
 TEST(Hellotext, FileHoldsExactlyTheLine)
 {
     auto r = run(HELLOTEXT, "", {}, Output::file);
-    EXPECT_EQ(r.out, "Hello C++\n");
+    EXPECT_EQ(r.out, text("Hello C++\n"));
     EXPECT_EQ(r.status, 0);
 }
 
 TEST(Hellotext, InputChangesNothing)
 {
     auto r = run(HELLOTEXT, "Ann\nsome more text\n");
-    EXPECT_EQ(r.out, "Hello C++\n");
+    EXPECT_EQ(r.out, text("Hello C++\n"));
     EXPECT_EQ(r.status, 0);
 }
 

@@ -64,7 +64,10 @@ std::string file_contents(int fd, off_t from = 0)
 pid_t start(const std::string &program, const std::vector<std::string> &args,
             int in, int out, int err, bool terminal = false, bool sigpipe_ignored = false)
 {
+    static const std::string runner = DIALOGUES_TEST_RUNNER;
     std::vector<char *> argv;
+    if (!runner.empty())
+        argv.push_back(const_cast<char *>(runner.c_str()));
     argv.push_back(const_cast<char *>(program.c_str()));
     for (const std::string &arg : args)
         argv.push_back(const_cast<char *>(arg.c_str()));
@@ -89,7 +92,7 @@ pid_t start(const std::string &program, const std::vector<std::string> &args,
                 _exit(126);
         }
         signal(SIGPIPE, sigpipe_ignored ? SIG_IGN : SIG_DFL);
-        execv(program.c_str(), argv.data());
+        execv(argv[0], argv.data());
         _exit(127);
     }
     return pid;
@@ -104,7 +107,19 @@ void set_nonblocking(int fd)
 
 std::string name_of(const std::string &program)
 {
-    return program.substr(program.rfind('/') + 1);
+    std::string name = program.substr(program.rfind('/') + 1);
+    return name.substr(0, name.rfind(".exe"));
+}
+
+std::string text(std::string_view lines)
+{
+    std::string bytes;
+    for (char c : lines) {
+        if (windows && c == '\n')
+            bytes += '\r';
+        bytes += c;
+    }
+    return bytes;
 }
 
 Result run(const std::string &program, std::string_view input,

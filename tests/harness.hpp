@@ -18,6 +18,13 @@ using std::chrono::milliseconds;
 // How long any single wait may last before the test gives up on the program.
 inline constexpr milliseconds patience = 10s;
 
+// The programs under test are Windows programs, run through a runner such as
+// Wine; their text-mode output ends each line with "\r\n".
+inline constexpr bool windows = DIALOGUES_TEST_WINDOWS;
+
+// The bytes a program writes for text with "\n" line ends.
+std::string text(std::string_view lines);
+
 // Where the program's standard output goes.
 enum class Output { pipe, file, full, closed };
 
@@ -30,7 +37,7 @@ struct Result {
     std::string unread;
 };
 
-// The program's file name without its directory, for naming test cases.
+// The program's file name without its directory or ".exe", for naming test cases.
 std::string name_of(const std::string &program);
 
 // Runs program with standard input read from a file holding input, as

@@ -14,6 +14,7 @@ using namespace std::chrono_literals;
 
 using harness::run;
 using harness::Session;
+using harness::text;
 
 struct Case {
     std::string name;
@@ -100,7 +101,7 @@ TEST_P(Sum, Dialogue)
 {
     const auto &[program, c] = GetParam();
     auto r = run(program, c.input);
-    EXPECT_EQ(r.out, "a = b = summa: " + c.sum + "\n");
+    EXPECT_EQ(r.out, text("a = b = summa: " + c.sum + "\n"));
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(r.status, c.status);
 }
@@ -126,7 +127,7 @@ TEST_P(Adder, EachPromptWaitsForItsAnswer)
     EXPECT_EQ(s.output(), "a = b = ");
     s.send("3\n");
     ASSERT_TRUE(s.ended());
-    EXPECT_EQ(s.output(), "a = b = summa: 5\n");
+    EXPECT_EQ(s.output(), text("a = b = summa: 5\n"));
     EXPECT_EQ(s.status(), 0);
 }
 
@@ -138,7 +139,7 @@ TEST_P(Adder, OneLineAnswersBoth)
         ASSERT_TRUE(s.wait_for("a = "));
         s.send(line);
         ASSERT_TRUE(s.ended()) << "waited for a second answer after " << line;
-        EXPECT_EQ(s.output(), std::string("a = b = summa: ") + result + "\n");
+        EXPECT_EQ(s.output(), text(std::string("a = b = summa: ") + result + "\n"));
         EXPECT_EQ(s.status(), 0);
     }
 }
@@ -161,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(Adders, Adder, testing::Values(SUMFRONT, SUMBACK),
 TEST(Countten, WritesZeroToNine)
 {
     auto r = run(COUNTTEN, "5\n");
-    EXPECT_EQ(r.out, "0\n1\n2\n3\n4\n5\n6\n7\n8\n9\n");
+    EXPECT_EQ(r.out, text("0\n1\n2\n3\n4\n5\n6\n7\n8\n9\n"));
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(r.status, 0);
 }

@@ -13,7 +13,7 @@ namespace {
 TEST(Stackflip, WritesTextReversed)
 {
     auto r = harness::run(STACKFLIP, "My name is Tavo\n");
-    EXPECT_EQ(r.out, "ovaT si eman yM\n");
+    EXPECT_EQ(r.out, harness::text("ovaT si eman yM\n"));
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(r.status, 0);
 }
