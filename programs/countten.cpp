@@ -7,6 +7,6 @@ int main()
     std::int16_t i;
 
     for (i = 0; i != 10; i++)
-        std::cout << i << std::endl;
+        std::cout << i << '\n' << std::flush;
     return std::cout ? 0 : 1;
 }

@@ -41,13 +41,13 @@ static void read_word(char *word, std::size_t size)
 // Standard input is read ahead in blocks. When it is a file, its offset is
 // put back to the first byte not taken, so that whoever reads the file next
 // goes on from there; a pipe or a terminal cannot take bytes back, and there
-// tellg fails and nothing is done. Clears the stream's state.
+// the position is unknown and nothing is done.
 static void leave_unread()
 {
-    std::cin.clear();
-    std::streampos at = std::cin.tellg();
+    std::streambuf *in = std::cin.rdbuf();
+    std::streampos at = in->pubseekoff(0, std::ios::cur, std::ios::in);
     if (at != std::streampos(-1))
-        std::cin.seekg(at);
+        in->pubseekpos(at, std::ios::in);
 }
 
 int main()
@@ -59,7 +59,7 @@ int main()
     std::ios::sync_with_stdio(false);
     std::cout << "What is your name: ";
     read_word(name, sizeof name);
-    std::cout << "Hello: " << name << std::endl;
+    std::cout << "Hello: " << name << '\n' << std::flush;
     leave_unread();
     return std::cout ? 0 : 1;
 }

@@ -41,6 +41,6 @@ int main()
         push(&My_stack, str[i]);
     while (My_stack.top != -1)
         std::cout << pop(&My_stack);
-    std::cout << std::endl;
+    std::cout << '\n' << std::flush;
     return std::cout ? 0 : 1;
 }

@@ -66,13 +66,13 @@ static void read_integer(std::int16_t *n)
 // Standard input is read ahead in blocks. When it is a file, its offset is
 // put back to the first byte not taken, so that whoever reads the file next
 // goes on from there; a pipe or a terminal cannot take bytes back, and there
-// tellg fails and nothing is done. Clears the stream's state.
+// the position is unknown and nothing is done.
 static void leave_unread()
 {
-    std::cin.clear();
-    std::streampos at = std::cin.tellg();
+    std::streambuf *in = std::cin.rdbuf();
+    std::streampos at = in->pubseekoff(0, std::ios::cur, std::ios::in);
     if (at != std::streampos(-1))
-        std::cin.seekg(at);
+        in->pubseekpos(at, std::ios::in);
 }
 
 int main()
@@ -89,9 +89,8 @@ int main()
     std::cout << "b = ";
     read_integer(&b);
     res = sum(a, b);
-    std::cout << "summa: " << res << std::endl;
+    std::cout << "summa: " << res << '\n' << std::flush;
     // 1 tells a caller that an operand was missing or the result went unwritten.
-    int status = std::cin && std::cout ? 0 : 1;
     leave_unread();
-    return status;
+    return std::cin && std::cout ? 0 : 1;
 }
