@@ -30,6 +30,14 @@ static inline void put(const char *s, size_t len)
     (void)!write(1, s, len);
 }
 
+/* Leaves what was read but not taken, in[pos..len), for the next reader of
+ * a file, as the programs do. */
+static inline void give_back(size_t len, size_t pos)
+{
+    if (pos < len)
+        (void)lseek(0, (off_t)pos - (off_t)len, SEEK_CUR);
+}
+
 /* Appends the next word of in[*pos..len) to out, cut to max bytes, and
  * returns where out now ends. */
 static inline char *next_word(const char *in, size_t len, size_t *pos, char *out, size_t max)

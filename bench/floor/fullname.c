@@ -1,5 +1,6 @@
 /* Floor for fullname: the first prompt, one read that holds all three
- * answers, the other two prompts, then the line. */
+ * answers, the other two prompts, the line, and the rest of the read given
+ * back. */
 #include "floor.h"
 
 int main(void)
@@ -22,5 +23,6 @@ int main(void)
     end = next_word(in, len, &pos, end, 24);
     *end++ = '\n';
     put(out, (size_t)(end - out));
+    give_back(len, pos);
     return 0;
 }

@@ -1,4 +1,5 @@
-/* Floor for greetname: the prompt, one read, the greeting. */
+/* Floor for greetname: the prompt, one read, the greeting, and the rest of
+ * the read given back. */
 #include <string.h>
 
 #include "floor.h"
@@ -17,5 +18,6 @@ int main(void)
     end = next_word(in, len, &pos, out + 7, 19);
     *end++ = '\n';
     put(out, (size_t)(end - out));
+    give_back(len, pos);
     return 0;
 }

@@ -1,5 +1,6 @@
 /* Floor for sumfront: the first prompt, one read that holds both operands,
- * the second prompt, then the sum. Decimal operands only. */
+ * the second prompt, the sum, and the rest of the read given back. Decimal
+ * operands only. */
 #include <stdint.h>
 
 #include "floor.h"
@@ -46,5 +47,6 @@ int main(void)
         out[n++] = digits[--d];
     out[n++] = '\n';
     put(out, n);
+    give_back(len, pos);
     return 0;
 }

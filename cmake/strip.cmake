@@ -1,0 +1,22 @@
+# The programs are installed stripped of all symbols but __stack_chk_fail, by
+# which checksec and the like see that they carry stack canaries: in a static
+# program no other table names it. (CMake's own --strip would take that one
+# too, and is not needed.)
+install(CODE "
+    set(dialogues_bindir \"${CMAKE_INSTALL_BINDIR}\")
+    set(dialogues_programs \"${DIALOGUES_PROGRAMS}\")
+    set(dialogues_suffix \"${CMAKE_EXECUTABLE_SUFFIX}\")
+    set(dialogues_strip \"${CMAKE_STRIP}\")
+")
+install(CODE [[
+    if(IS_ABSOLUTE "${dialogues_bindir}")
+        set(dialogues_dir "$ENV{DESTDIR}${dialogues_bindir}")
+    else()
+        set(dialogues_dir "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/${dialogues_bindir}")
+    endif()
+    foreach(program IN LISTS dialogues_programs)
+        message(STATUS "Stripping: ${dialogues_dir}/${program}${dialogues_suffix}")
+        execute_process(COMMAND "${dialogues_strip}" --strip-all --keep-symbol=__stack_chk_fail
+            "${dialogues_dir}/${program}${dialogues_suffix}" COMMAND_ERROR_IS_FATAL ANY)
+    endforeach()
+]])
