@@ -41,7 +41,12 @@ const Case cases[] = {
     {"cut_between_characters", "abcdefghijklmnopqЖx\n", "abcdefghijklmnopqЖ"},
     {"cut_inside_three_bytes", "abcdefghijklmnopqr€\n", "abcdefghijklmnopqr"},
     {"cut_inside_four_bytes", "abcdefghijklmnopq😀\n", "abcdefghijklmnopq"},
+    {"whole_character_before_cut", "abcdefghijklmnopqЖЖ\n", "abcdefghijklmnopqЖ"},
+    {"cut_after_three_of_four_bytes", "abcdefghijklmnop😀\n", "abcdefghijklmnop"},
     {"stray_continuation_bytes", std::string(25, '\x80') + "\n", std::string(19, '\x80')},
+    {"cut_after_five_byte_lead_and_three", "abcdefghijklmno\xF8\x80\x80\x80\x80\n", "abcdefghijklmno"},
+    {"cut_after_five_byte_lead_and_four", "abcdefghijklmn\xF8\x80\x80\x80\x80\x80\n",
+     "abcdefghijklmn\xF8\x80\x80\x80\x80"},
     {"empty_input", "", ""},
     {"only_white_space", " \t\n \n", ""},
 };
