@@ -101,6 +101,15 @@ TEST_P(Greeter, ScreenOnTerminal)
     EXPECT_EQ(s.status(), 0);
 }
 
+// Windows reads its standard input in text mode, where a Ctrl-Z byte ends it;
+// elsewhere it is a byte like any other.
+TEST_P(Greeter, ControlZEndsInputOnWindowsOnly)
+{
+    auto r = run(GetParam(), "Ann\x1a" "Lee\n");
+    EXPECT_EQ(r.out, text(prompt + "Hello: " + (harness::windows ? "Ann" : "Ann\x1a" "Lee") + "\n"));
+    EXPECT_EQ(r.status, 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Greeters, Greeter, testing::Values(GREETNAME, GREETFUNC),
                          [](const auto &info) { return harness::name_of(info.param); });
 
