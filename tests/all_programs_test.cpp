@@ -159,6 +159,7 @@ const std::vector<Leftover> word_leftovers = {
     {"typical", "Ann\n", "\n"},
     {"extra_words", "Ann Lee\nrest of the file\n", " Lee\nrest of the file\n"},
     {"overlong_word", "Bartholomew_Jacksonville Lee\n", " Lee\n"},
+    {"one_letter_word", "A Lee\n", " Lee\n"},
     {"end_of_input", "  Ann", ""},
 };
 
@@ -173,6 +174,7 @@ const std::vector<Leftover> number_leftovers = {
     {"typical", "2\n3\n", "\n"},
     {"extra_words", "2 3 Lee\nrest of the file\n", " Lee\nrest of the file\n"},
     {"letters_after_number", "12abc\n", "abc\n", 1},
+    {"letters_after_one_digit", "5x Lee\n", "x Lee\n", 1},
     {"zero_then_nine", "09 Lee\n", " Lee\n"},
     {"hex_prefix_without_digit", "2 0xg\n", "g\n", 1},
     {"lone_sign", "2 -Lee\n", "Lee\n", 1},
