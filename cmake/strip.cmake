@@ -3,17 +3,13 @@
 # program no other table names it. (CMake's own --strip would take that one
 # too, and is not needed.)
 install(CODE "
-    set(dialogues_bindir \"${CMAKE_INSTALL_BINDIR}\")
+    include(\"${CMAKE_CURRENT_LIST_DIR}/install-dir.cmake\")
+    dialogues_install_dir(\"${CMAKE_INSTALL_BINDIR}\" dialogues_dir)
     set(dialogues_programs \"${DIALOGUES_PROGRAMS}\")
     set(dialogues_suffix \"${CMAKE_EXECUTABLE_SUFFIX}\")
     set(dialogues_strip \"${CMAKE_STRIP}\")
 ")
 install(CODE [[
-    if(IS_ABSOLUTE "${dialogues_bindir}")
-        set(dialogues_dir "$ENV{DESTDIR}${dialogues_bindir}")
-    else()
-        set(dialogues_dir "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/${dialogues_bindir}")
-    endif()
     foreach(program IN LISTS dialogues_programs)
         message(STATUS "Stripping: ${dialogues_dir}/${program}${dialogues_suffix}")
         execute_process(COMMAND "${dialogues_strip}" --strip-all --keep-symbol=__stack_chk_fail
