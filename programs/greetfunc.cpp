@@ -42,7 +42,8 @@ static void read_word(char *word, std::size_t size)
 // Standard input is read ahead in blocks. When it is a file, its offset is
 // put back to the first byte not taken, so that whoever reads the file next
 // goes on from there; a pipe or a terminal cannot take bytes back, and there
-// the position is unknown and nothing is done.
+// the position is unknown and nothing is done. (So it is with libc++, whose
+// std::cin reads through C's stdin: the C library puts a file back at exit.)
 static void leave_unread()
 {
     std::streambuf *in = std::cin.rdbuf();

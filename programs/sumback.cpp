@@ -62,7 +62,8 @@ static void read_integer(std::int16_t *n)
 // Standard input is read ahead in blocks. When it is a file, its offset is
 // put back to the first byte not taken, so that whoever reads the file next
 // goes on from there; a pipe or a terminal cannot take bytes back, and there
-// the position is unknown and nothing is done.
+// the position is unknown and nothing is done. (So it is with libc++, whose
+// std::cin reads through C's stdin: the C library puts a file back at exit.)
 static void leave_unread()
 {
     std::streambuf *in = std::cin.rdbuf();
@@ -86,8 +87,8 @@ int main()
     read_integer(&b);
     res = sum(a, b);
     std::cout << "summa: " << res << '\n' << std::flush;
-    // 1 tells a caller that an operand was missing or the result went unwritten.
     leave_unread();
+    // 1 tells a caller that an operand was missing or the result went unwritten.
     return std::cin && std::cout ? 0 : 1;
 }
 
