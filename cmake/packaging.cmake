@@ -17,6 +17,8 @@ surname, name and patronymic on one line, sumfront and sumback add two
 integers as a 16-bit sum, and stackflip reverses a fixed text through a stack.
 None of them reads its arguments, the environment or a file.]])
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
+# Packages strip whole, __stack_chk_fail too: Debian wants no symbol table,
+# and a dynamic program names the canary's routine among its imports anyway.
 set(CPACK_STRIP_FILES ON)
 # The staged directories are made under the packager's umask; a package
 # would keep, say, 0700 from a umask of 077.
