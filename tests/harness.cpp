@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <sys/mman.h>
+#include <sys/stat.h>
 #include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <termios.h>
@@ -11,6 +12,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <stdexcept>
 #include <system_error>
 #include <thread>
@@ -57,19 +59,27 @@ std::string file_contents(int fd, off_t from = 0)
     return text;
 }
 
-// Starts program in a child whose descriptors 0, 1 and 2 are the given ones
-// (-1 leaves that descriptor closed); with terminal, in is a terminal that
-// becomes the child's controlling one. Every descriptor of ours is
-// close-on-exec, so the child holds nothing else.
-pid_t start(const std::string &program, const std::vector<std::string> &args,
-            int in, int out, int err, bool terminal = false, bool sigpipe_ignored = false)
+// The command that runs program with args: through the runner, if any.
+std::vector<std::string> command(const std::string &program, const std::vector<std::string> &args)
 {
     static const std::string runner = DIALOGUES_TEST_RUNNER;
-    std::vector<char *> argv;
+    std::vector<std::string> argv;
     if (!runner.empty())
-        argv.push_back(const_cast<char *>(runner.c_str()));
-    argv.push_back(const_cast<char *>(program.c_str()));
-    for (const std::string &arg : args)
+        argv.push_back(runner);
+    argv.push_back(program);
+    argv.insert(argv.end(), args.begin(), args.end());
+    return argv;
+}
+
+// Starts the command in a child whose descriptors 0, 1 and 2 are the given
+// ones (-1 leaves that descriptor closed); with terminal, in is a terminal
+// that becomes the child's controlling one. Every descriptor of ours is
+// close-on-exec, so the child holds nothing else.
+pid_t start(const std::vector<std::string> &cmd, int in, int out, int err, bool terminal = false,
+            bool sigpipe_ignored = false)
+{
+    std::vector<char *> argv;
+    for (const std::string &arg : cmd)
         argv.push_back(const_cast<char *>(arg.c_str()));
     argv.push_back(nullptr);
 
@@ -96,6 +106,27 @@ pid_t start(const std::string &program, const std::vector<std::string> &args,
         _exit(127);
     }
     return pid;
+}
+
+// Waits for the child until deadline, then kills it, and says how it ended.
+void wait_until(pid_t pid, Clock::time_point deadline, Result &result)
+{
+    int status = 0;
+    bool exited = false;
+    while (!exited && Clock::now() < deadline) {
+        exited = waitpid(pid, &status, WNOHANG) == pid;
+        if (!exited)
+            std::this_thread::sleep_for(1ms);
+    }
+    if (!exited) {
+        kill(pid, SIGKILL);
+        waitpid(pid, &status, 0);
+        result.timed_out = true;
+    } else if (WIFEXITED(status)) {
+        result.status = WEXITSTATUS(status);
+    } else if (WIFSIGNALED(status)) {
+        result.signal = WTERMSIG(status);
+    }
 }
 
 void set_nonblocking(int fd)
@@ -146,7 +177,7 @@ Result run(const std::string &program, std::string_view input,
         break;
     }
 
-    pid_t pid = start(program, args, in, child_out, err);
+    pid_t pid = start(command(program, args), in, child_out, err);
     if (out == Output::pipe) {
         close(pipe_fds[1]);
         child_out = pipe_fds[0];
@@ -164,19 +195,7 @@ Result run(const std::string &program, std::string_view input,
         else if (n == 0)
             break;
     }
-    int status = 0;
-    bool exited = false;
-    while (!exited && Clock::now() < deadline) {
-        exited = waitpid(pid, &status, WNOHANG) == pid;
-        if (!exited)
-            std::this_thread::sleep_for(1ms);
-    }
-    if (!exited) {
-        kill(pid, SIGKILL);
-        waitpid(pid, &status, 0);
-    } else if (WIFEXITED(status)) {
-        result.status = WEXITSTATUS(status);
-    }
+    wait_until(pid, deadline, result);
     if (out == Output::file)
         result.out = file_contents(child_out);
     result.err = file_contents(err);
@@ -188,10 +207,83 @@ Result run(const std::string &program, std::string_view input,
     return result;
 }
 
+Result run_failing(const std::string &program, std::string_view input, Input in, const Fault &fault)
+{
+    // strace picks the calls to fail by path, so input and output are named
+    // files in a directory of this run's own.
+    std::string dir = (std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp") + std::string("/harness.XXXXXX");
+    if (!mkdtemp(dir.data()))
+        fail("mkdtemp");
+    char *real = realpath(dir.c_str(), nullptr);
+    if (!real)
+        fail("realpath");
+    dir = real;
+    std::free(real);
+    const std::string in_path = dir + "/in";
+    const std::string out_path = dir + "/out";
+
+    Result result;
+    int child_in = -1;
+    int held = -1; // the pipe's writing end, kept open for the whole run
+    switch (in) {
+    case Input::file:
+        held = check(open(in_path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600), "open input");
+        child_in = check(open(in_path.c_str(), O_RDONLY | O_CLOEXEC), "open input");
+        break;
+    case Input::pipe:
+        check(mkfifo(in_path.c_str(), 0600), "mkfifo");
+        // Opened for both, so that neither open waits for the other side.
+        held = check(open(in_path.c_str(), O_RDWR | O_CLOEXEC), "open fifo");
+        child_in = check(open(in_path.c_str(), O_RDONLY | O_CLOEXEC), "open fifo");
+        break;
+    case Input::directory:
+        child_in = check(open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC), "open directory");
+        break;
+    case Input::closed:
+        break;
+    }
+    for (std::size_t done = 0; held >= 0 && done < input.size();) {
+        ssize_t n = write(held, input.data() + done, input.size() - done);
+        done += static_cast<std::size_t>(check(static_cast<int>(n), "write input"));
+    }
+    int out = check(open(out_path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600), "open output");
+    int err = memory_file("");
+
+    std::vector<std::string> cmd = command(program, {});
+    if (!fault.call.empty()) {
+        std::string when = std::to_string(fault.first) + ".." + std::to_string(fault.last);
+        cmd.insert(cmd.begin(), {DIALOGUES_TEST_STRACE, "-qq", "-o", "/dev/null",
+                                 "-P", fault.call == "read" ? in_path : out_path,
+                                 "-e", "trace=" + fault.call,
+                                 "-e", "inject=" + fault.call + ":error=" + fault.error + ":when=" + when,
+                                 "--"});
+    }
+    pid_t pid = start(cmd, child_in, out, err);
+    wait_until(pid, Clock::now() + patience, result);
+    result.out = file_contents(out);
+    result.err = file_contents(err);
+    for (int fd : {child_in, held, out, err})
+        if (fd >= 0)
+            close(fd);
+    unlink(in_path.c_str());
+    unlink(out_path.c_str());
+    rmdir(dir.c_str());
+    return result;
+}
+
+std::string ending(const Result &result)
+{
+    if (result.timed_out)
+        return "timed out";
+    if (result.signal != 0)
+        return "killed by signal " + std::to_string(result.signal) + " (" + strsignal(result.signal) + ")";
+    return "exit " + std::to_string(result.status);
+}
+
 Session::Session(const std::string &program, Kind kind, bool sigpipe_ignored) : kind_(kind)
 {
     // A program that ends early must not take the test down with SIGPIPE.
-    signal(SIGPIPE, SIG_IGN);
+    ::signal(SIGPIPE, SIG_IGN);
     if (kind == Kind::terminal) {
         int master = check(posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC), "posix_openpt");
         check(grantpt(master), "grantpt");
@@ -199,7 +291,7 @@ Session::Session(const std::string &program, Kind kind, bool sigpipe_ignored) : 
         // Opened here, before the child starts, so that the terminal never
         // looks hung up to us while the child is still setting up.
         int tty = check(open(ptsname(master), O_RDWR | O_NOCTTY | O_CLOEXEC), "open tty");
-        pid_ = start(program, {}, tty, tty, tty, true, sigpipe_ignored);
+        pid_ = start(command(program, {}), tty, tty, tty, true, sigpipe_ignored);
         close(tty);
         in_ = out_ = master;
     } else {
@@ -208,7 +300,7 @@ Session::Session(const std::string &program, Kind kind, bool sigpipe_ignored) : 
         check(pipe2(to_child, O_CLOEXEC), "pipe2");
         check(pipe2(from_child, O_CLOEXEC), "pipe2");
         err_ = memory_file("");
-        pid_ = start(program, {}, to_child[0], from_child[1], err_, false, sigpipe_ignored);
+        pid_ = start(command(program, {}), to_child[0], from_child[1], err_, false, sigpipe_ignored);
         close(to_child[0]);
         close(from_child[1]);
         in_ = to_child[1];
@@ -301,6 +393,7 @@ bool Session::ended(milliseconds timeout)
         if (waitpid(pid_, &status, WNOHANG) == pid_) {
             exited_ = true;
             status_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+            signal_ = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
             break;
         }
         if (Clock::now() >= deadline)

@@ -31,7 +31,9 @@ enum class Output { pipe, file, full, closed };
 struct Result {
     std::string out; // everything written to standard output
     std::string err; // everything written to standard error
-    int status = -1; // exit status; -1 when it did not end by itself in time
+    int status = -1; // exit status; -1 when it did not exit by itself
+    int signal = 0;  // the signal that ended it, 0 when none did
+    bool timed_out = false; // still running when the time ran out, and killed
     // What the program left of the input file, from the offset where it
     // stopped: what the next reader of that file would get.
     std::string unread;
@@ -44,6 +46,33 @@ std::string name_of(const std::string &program);
 // `program args < file`, and waits for it to end.
 Result run(const std::string &program, std::string_view input,
            const std::vector<std::string> &args = {}, Output out = Output::pipe);
+
+// Standard input for the runs that make the program's input or output fail.
+enum class Input {
+    file,      // a file holding the input
+    pipe,      // a pipe holding the input and kept open: a further read waits
+    directory, // a directory, which cannot be read
+    closed,    // no standard input at all
+};
+
+// Calls number first to last of one system call (read or write) on the
+// program's standard input or output fail with error (EIO, EAGAIN, ...), by
+// strace's fault injection; no other call of the program is touched.
+struct Fault {
+    std::string call;
+    std::string error;
+    int first = 1;
+    int last = 1;
+};
+
+// Runs program with standard input from in, holding input, and standard
+// output to a file, under strace when fault names a call to fail.
+Result run_failing(const std::string &program, std::string_view input, Input in,
+                   const Fault &fault = {});
+
+// How a run ended, for a test's messages: "exit 1", "killed by signal 6
+// (Aborted)" or "timed out".
+std::string ending(const Result &result);
 
 // A program running with its standard input open, so a test can watch what it
 // writes before an answer is typed and whether it waits for one.
@@ -78,6 +107,7 @@ public:
     const std::string &output() const { return output_; }
     std::string errors() const;
     int status() const { return status_; }
+    int signal() const { return signal_; }
 
 private:
     bool read_some(milliseconds timeout);
@@ -89,6 +119,7 @@ private:
     int err_ = -1; // its standard error, pipes only
     bool exited_ = false;
     int status_ = -1;
+    int signal_ = 0;
     std::string output_;
 };
 
