@@ -2,12 +2,15 @@
 // print_name.
 #include <cctype>
 #include <cstddef>
+#include <cstdio>
 #include <iostream>
 
 // Reads one white-space-delimited word into word[0..size-1], zero-terminated.
-// A longer word is cut to size - 1 bytes, less any UTF-8 character the cut
-// would split; the rest of it is read and dropped, so that it is neither the
-// next answer nor left for the next reader of the input.
+// A longer word is cut to size - 1 bytes, less a well-formed UTF-8 character
+// that the cut would split; any other bytes are kept as they came. The rest
+// of the word is read and dropped, so that it is neither the next answer nor
+// left for the next reader of the input. A read that fails ends the word as
+// the end of input would, and marks std::cin bad.
 static void read_word(char *word, std::size_t size)
 {
     std::size_t len = 0;
@@ -15,26 +18,48 @@ static void read_word(char *word, std::size_t size)
     // taken straight from the buffer, since a stream call per byte is slow.
     std::istream::sentry ok(std::cin);
 
-    if (ok) {
-        std::streambuf *in = std::cin.rdbuf();
+    if (!ok) {
+        word[0] = '\0';
+        return;
+    }
+    std::streambuf *in = std::cin.rdbuf();
+    // libstdc++'s file buffer reports a failed read by throwing. The stream's
+    // own members catch that and set badbit; reading the buffer directly, so
+    // must this routine, or the program would abort.
+    try {
         int c = in->sgetc();
         while (c != EOF && !std::isspace(c) && len < size - 1) {
             word[len++] = static_cast<char>(c);
             c = in->snextc();
         }
-        if (c != EOF && (c & 0xC0) == 0x80) {
-            // A continuation byte next means the cut fell inside a character:
-            // back up over the part of it already stored.
-            std::size_t start = len;
-            while (start > 0 && len - start < 3 && (word[start - 1] & 0xC0) == 0x80)
-                start--;
-            if (start > 0 && (word[start - 1] & 0xC0) == 0xC0)
-                len = start - 1;
+        if (c != EOF && !std::isspace(c)) {
+            // The cut splits a character when a lead byte among the last
+            // four stored, followed only by continuation bytes, announces
+            // more of them than it has, and they come after the cut.
+            std::size_t lead = len - 1;
+            while (lead > len - 4 && (word[lead] & 0xC0) == 0x80)
+                lead--;
+            auto b = static_cast<unsigned char>(word[lead]);
+            int bytes = 0;
+            if (b >= 0xC2 && b <= 0xDF)
+                bytes = 2;
+            else if (b >= 0xE0 && b <= 0xEF)
+                bytes = 3;
+            else if (b >= 0xF0 && b <= 0xF4)
+                bytes = 4;
+            int missing = bytes - static_cast<int>(len - lead);
+            while (missing > 0 && (c & 0xC0) == 0x80) {
+                if (--missing == 0)
+                    len = lead;
+                c = in->snextc();
+            }
         }
         while (c != EOF && !std::isspace(c))
             c = in->snextc();
         if (c == EOF)
             std::cin.setstate(std::ios::eofbit);
+    } catch (...) {
+        std::cin.setstate(std::ios::badbit);
     }
     word[len] = '\0';
 }
@@ -68,5 +93,8 @@ int main()
     read_word(name, sizeof name);
     print_name(name);
     leave_unread();
-    return std::cout ? 0 : 1;
+    // 1 when standard input could not be read or the greeting went unwritten.
+    // libc++ reads through C's stdin, which takes a failed read for the end
+    // of input; only its error flag still tells.
+    return std::cin.bad() || std::ferror(stdin) || !std::cout ? 1 : 0;
 }

@@ -1,5 +1,6 @@
 // sumfront: asks for two integers and writes their 16-bit sum.
 #include <cstdint>
+#include <cstdio>
 #include <iostream>
 
 static std::int16_t sum(std::int16_t a, std::int16_t b)
@@ -8,14 +9,28 @@ static std::int16_t sum(std::int16_t a, std::int16_t b)
     return c;
 }
 
+// The value of the character c as a digit in base, or -1 when it is none.
+static int digit(int c, int base)
+{
+    int d = base;
+    if (c >= '0' && c <= '9')
+        d = c - '0';
+    else if (c >= 'a' && c <= 'f')
+        d = c - 'a' + 10;
+    else if (c >= 'A' && c <= 'F')
+        d = c - 'A' + 10;
+    return d < base ? d : -1;
+}
+
 // Reads a decimal, 0x-hexadecimal or 0-octal integer with an optional sign,
 // taken modulo 65536 so that a number of any length wraps. When no number
 // begins here, *n is left alone, std::cin is marked failed and the character
-// that stopped the read stays in the input.
+// that stopped the read stays in the input. A read that fails ends the
+// number as the end of input would, and marks std::cin bad.
 static void read_integer(std::int16_t *n)
 {
-    // As for the standard extractors: the sentry flushes the prompt, skips
-    // white space and returns at once when the stream is failed or at its end.
+    // The sentry flushes the prompt, skips white space and returns at once
+    // when the stream is failed or at its end, as for the standard extractors.
     std::istream::sentry ok(std::cin);
     if (!ok)
         return;
@@ -23,39 +38,37 @@ static void read_integer(std::int16_t *n)
     std::streambuf *in = std::cin.rdbuf();
     std::uint16_t v = 0;
     bool negative = false;
-    bool found = true;
+    bool found = false;
     int base = 10;
-    int c = in->sgetc();
-    auto digit = [&base](int ch) {
-        int d = base;
-        if (ch >= '0' && ch <= '9')
-            d = ch - '0';
-        else if (ch >= 'a' && ch <= 'f')
-            d = ch - 'a' + 10;
-        else if (ch >= 'A' && ch <= 'F')
-            d = ch - 'A' + 10;
-        return d < base ? d : -1;
-    };
-
-    if (c == '+' || c == '-') {
-        negative = c == '-';
-        c = in->snextc();
-    }
-    if (c == '0') {
-        base = 8;
-        c = in->snextc();
-        if (c == 'x' || c == 'X') {
-            base = 16;
+    // libstdc++'s file buffer reports a failed read by throwing. The stream's
+    // own members catch that and set badbit; reading the buffer directly, so
+    // must this routine, or the program would abort.
+    try {
+        int c = in->sgetc();
+        if (c == '+' || c == '-') {
+            negative = c == '-';
             c = in->snextc();
-            found = digit(c) >= 0;
         }
-    } else {
-        found = digit(c) >= 0;
+        if (c == '0') {
+            // 0 alone is a number; 0x is none until a digit follows.
+            found = true;
+            base = 8;
+            c = in->snextc();
+            if (c == 'x' || c == 'X') {
+                found = false;
+                base = 16;
+                c = in->snextc();
+            }
+        }
+        for (int d; (d = digit(c, base)) >= 0; c = in->snextc()) {
+            v = static_cast<std::uint16_t>(v * base + d);
+            found = true;
+        }
+        if (c == EOF)
+            std::cin.setstate(std::ios::eofbit);
+    } catch (...) {
+        std::cin.setstate(std::ios::badbit);
     }
-    for (int d; (d = digit(c)) >= 0; c = in->snextc())
-        v = static_cast<std::uint16_t>(v * base + d);
-    if (c == EOF)
-        std::cin.setstate(std::ios::eofbit);
     if (!found) {
         std::cin.setstate(std::ios::failbit);
         return;
@@ -92,6 +105,9 @@ int main()
     res = sum(a, b);
     std::cout << "summa: " << res << '\n' << std::flush;
     leave_unread();
-    // 1 tells a caller that an operand was missing or the result went unwritten.
-    return std::cin && std::cout ? 0 : 1;
+    // 1 tells a caller that an operand was missing, standard input could not
+    // be read, or the result went unwritten. libc++ reads through C's stdin,
+    // which takes a failed read for the end of input; only its error flag
+    // still tells.
+    return std::cin && !std::ferror(stdin) && std::cout ? 0 : 1;
 }

@@ -24,6 +24,11 @@ struct Case {
     std::string greeted; // what follows "Hello: " on the greeting line
 };
 
+std::string a(std::size_t count)
+{
+    return std::string(count, 'a');
+}
+
 const Case cases[] = {
     {"typical", "Ann\n", "Ann"},
     {"blanks_before", "   Ann\n", "Ann"},
@@ -44,9 +49,27 @@ const Case cases[] = {
     {"whole_character_before_cut", "abcdefghijklmnopqЖЖ\n", "abcdefghijklmnopqЖ"},
     {"cut_after_three_of_four_bytes", "abcdefghijklmnop😀\n", "abcdefghijklmnop"},
     {"stray_continuation_bytes", std::string(25, '\x80') + "\n", std::string(19, '\x80')},
-    {"cut_after_five_byte_lead_and_three", "abcdefghijklmno\xF8\x80\x80\x80\x80\n", "abcdefghijklmno"},
+    // F8 leads no character, so nothing is split: 1.0.0 left it out.
+    {"cut_after_five_byte_lead_and_three", "abcdefghijklmno\xF8\x80\x80\x80\x80\n",
+     "abcdefghijklmno\xF8\x80\x80\x80"},
     {"cut_after_five_byte_lead_and_four", "abcdefghijklmn\xF8\x80\x80\x80\x80\x80\n",
      "abcdefghijklmn\xF8\x80\x80\x80\x80"},
+    // The cut leaves out only a well-formed character that it splits; these
+    // lost a whole character or kept bytes in 1.0.0.
+    {"cut_after_whole_character_and_stray_byte", a(17) + "\xC3\xA9\x80\n", a(17) + "\xC3\xA9"},
+    {"cut_inside_five_byte_lead_sequence", a(16) + "\xF8\x88\x80\x80\x80\n", a(16) + "\xF8\x88\x80"},
+    {"cut_inside_broken_sequence", a(18) + "\xE2\x82\x41\n", a(18) + "\xE2"},
+    {"cut_after_byte_leading_nothing", a(18) + "\xC0\x80\n", a(18) + "\xC0"},
+    // The ends of each range of lead bytes, and the bytes beside them.
+    {"lead_c1_is_none", a(18) + "\xC1\x80\n", a(18) + "\xC1"},
+    {"lead_c2_of_two", a(18) + "\xC2\x80\n", a(18)},
+    {"lead_df_of_two", a(18) + "\xDF\xBF\n", a(18)},
+    {"lead_e0_of_three", a(17) + "\xE0\xA0\x80\n", a(17)},
+    {"lead_ef_of_three", a(17) + "\xEF\xBF\xBF\n", a(17)},
+    {"lead_f0_of_four", a(16) + "\xF0\x90\x80\x80\n", a(16)},
+    {"lead_f4_of_four", a(16) + "\xF4\x8F\xBF\xBF\n", a(16)},
+    {"lead_f5_is_none", a(16) + "\xF5\x80\x80\x80\n", a(16) + "\xF5\x80\x80"},
+    {"character_cut_short_by_end_of_input", a(18) + "\xE2\x82", a(18) + "\xE2"},
     {"empty_input", "", ""},
     {"only_white_space", " \t\n \n", ""},
 };
