@@ -252,7 +252,10 @@ Result run_failing(const std::string &program, std::string_view input, Input in,
     std::vector<std::string> cmd = command(program, {});
     if (!fault.call.empty()) {
         std::string when = std::to_string(fault.first) + ".." + std::to_string(fault.last);
+        // LeakSanitizer, in a sanitized build, checks at exit through
+        // ptrace, which a traced program cannot; every other test has it.
         cmd.insert(cmd.begin(), {DIALOGUES_TEST_STRACE, "-qq", "-o", "/dev/null",
+                                 "-E", "LSAN_OPTIONS=detect_leaks=0",
                                  "-P", fault.call == "read" ? in_path : out_path,
                                  "-e", "trace=" + fault.call,
                                  "-e", "inject=" + fault.call + ":error=" + fault.error + ":when=" + when,
