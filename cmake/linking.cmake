@@ -14,6 +14,8 @@
 # probe; without it the programs are ordinary PIEs.
 add_library(dialogues_program INTERFACE)
 
+include(CheckCompilerFlag)
+include(CheckLinkerFlag)
 include(CheckCXXSourceCompiles)
 include(CheckCXXSourceRuns)
 set(probe [[
@@ -26,39 +28,82 @@ if(DIALOGUES_HARDEN AND NOT WIN32 AND CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
     set(harden ON)
 endif()
 
+# Every flag is tried before it is used: "GNU|Clang" also matches AppleClang,
+# whose linker has no -z options, and a compiler may lack any one of these.
+# A flag the toolchain does not take is left out, and said so once.
+set(harden_left_out "")
+function(dialogues_try kind flag)
+    string(MAKE_C_IDENTIFIER "DIALOGUES_TAKES${flag}" takes)
+    set(CMAKE_REQUIRED_QUIET ON)
+    if(kind STREQUAL "compile")
+        check_compiler_flag(CXX "${flag}" ${takes})
+    else()
+        check_linker_flag(CXX "${flag}" ${takes})
+    endif()
+    if(NOT ${takes})
+        set(harden_left_out ${harden_left_out} ${flag} PARENT_SCOPE)
+    endif()
+endfunction()
+
+# Tried only where the packager's flags leave it to us.
+set(harden_link "")
+macro(dialogues_harden kind pattern flag)
+    if(NOT packager_flags MATCHES "${pattern}")
+        dialogues_try(${kind} ${flag})
+        string(MAKE_C_IDENTIFIER "DIALOGUES_TAKES${flag}" takes)
+        if(${takes})
+            cmake_language(CALL target_${kind}_options dialogues_program INTERFACE ${flag})
+            if("${kind}" STREQUAL "link")
+                list(APPEND harden_link ${flag})
+            endif()
+        endif()
+    endif()
+endmacro()
+
+set(pie OFF)
 if(harden)
     string(TOUPPER "${CMAKE_BUILD_TYPE}" build_type)
     set(packager_flags "${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_${build_type}} ${CMAKE_EXE_LINKER_FLAGS}")
-    function(dialogues_harden kind pattern)
-        if(NOT packager_flags MATCHES "${pattern}")
-            cmake_language(CALL target_${kind}_options dialogues_program INTERFACE ${ARGN})
-        endif()
-    endfunction()
-    target_compile_options(dialogues_program INTERFACE -fPIE)
+    # Position independence is ours whatever the packager chose; -pie goes on
+    # with the linking below, where -static-pie may take its place.
+    dialogues_try(compile -fPIE)
+    if(DIALOGUES_TAKES_fPIE)
+        target_compile_options(dialogues_program INTERFACE -fPIE)
+        set(CMAKE_REQUIRED_FLAGS -fPIE)
+        dialogues_try(link -pie)
+        unset(CMAKE_REQUIRED_FLAGS)
+        set(pie ${DIALOGUES_TAKES_pie})
+    endif()
     dialogues_harden(compile "stack-protector" -fstack-protector-strong)
     dialogues_harden(compile "stack-clash-protection" -fstack-clash-protection)
     if(CMAKE_SYSTEM_PROCESSOR MATCHES "x86_64|AMD64|amd64|i.86")
         dialogues_harden(compile "cf-protection" -fcf-protection)
     endif()
-    if(NOT DIALOGUES_SANITIZE)
-        # -U first: some compilers define a level of their own. At -O0 the C
-        # library would ignore it.
-        dialogues_harden(compile "_FORTIFY_SOURCE"
+    if(NOT DIALOGUES_SANITIZE AND NOT packager_flags MATCHES "_FORTIFY_SOURCE")
+        # Not tried: every compiler takes a -D, and a C library that knows no
+        # level 3 takes the highest it knows. -U first: some compilers define
+        # a level of their own. At -O0 the C library would ignore it.
+        target_compile_options(dialogues_program INTERFACE
             $<$<NOT:$<CONFIG:Debug>>:-U_FORTIFY_SOURCE -D_FORTIFY_SOURCE=3>)
     endif()
     dialogues_harden(link "relro" -Wl,-z,relro)
     dialogues_harden(link "z,now|z,lazy" -Wl,-z,now)
     dialogues_harden(link "execstack" -Wl,-z,noexecstack)
+    if(harden_left_out)
+        list(JOIN harden_left_out " " harden_left_out)
+        message(STATUS "Hardening flags this toolchain does not take, left out: ${harden_left_out}")
+    endif()
 endif()
 
 set(link "")
-if(harden)
+if(pie)
     set(link -pie)
 endif()
 if(DIALOGUES_STATIC AND NOT DIALOGUES_SANITIZE)
-    if(harden)
+    if(pie)
+        # Tried with the hardening flags taken above, as the programs link.
         set(CMAKE_REQUIRED_FLAGS -fPIE)
-        set(CMAKE_REQUIRED_LINK_OPTIONS -static-pie -Wl,-z,relro,-z,now)
+        set(CMAKE_REQUIRED_LINK_OPTIONS -static-pie ${harden_link} -Wl,--gc-sections)
         if(CMAKE_CROSSCOMPILING)
             check_cxx_source_compiles("${probe}" DIALOGUES_CAN_LINK_STATIC_PIE)
         else()

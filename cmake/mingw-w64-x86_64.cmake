@@ -4,7 +4,17 @@
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 
-set(CMAKE_CXX_COMPILER x86_64-w64-mingw32-g++-posix)
+# Found here, so that a missing MinGW-w64 is named with its package: CMake's
+# own message for a compiler it cannot find names none.
+find_program(DIALOGUES_MINGW_CXX x86_64-w64-mingw32-g++-posix)
+if(NOT DIALOGUES_MINGW_CXX)
+    message(FATAL_ERROR
+        "This build is for Windows with MinGW-w64, and its compiler "
+        "x86_64-w64-mingw32-g++-posix was not found. Install it (Debian and "
+        "Ubuntu: apt-get install g++-mingw-w64-x86-64; the windows preset "
+        "also needs wine wine64 for its tests) or use another preset.")
+endif()
+set(CMAKE_CXX_COMPILER ${DIALOGUES_MINGW_CXX})
 
 set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32)
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
