@@ -18,7 +18,11 @@ endif()
 # and then its programs cannot run. Made from any build tree, not only from
 # one configured with the checks in packaging.cmake.
 if(CPACK_GENERATOR STREQUAL "DEB" AND CPACK_DEBIAN_PACKAGE_SHLIBDEPS)
+    # As CPackDeb looks for it: a file that cannot be run does not count.
+    cmake_policy(PUSH)
+    cmake_policy(SET CMP0109 NEW)
     find_program(DIALOGUES_CPACK_DPKG_SHLIBDEPS dpkg-shlibdeps)
+    cmake_policy(POP)
     if(NOT DIALOGUES_CPACK_DPKG_SHLIBDEPS)
         message(FATAL_ERROR "The Debian package needs dpkg-shlibdeps, which gives it its "
             "dependencies (Depends). Debian and Ubuntu: apt-get install dpkg-dev")
