@@ -137,3 +137,16 @@ if(DIALOGUES_STATIC AND NOT DIALOGUES_SANITIZE)
     unset(CMAKE_REQUIRED_LINK_OPTIONS)
 endif()
 target_link_options(dialogues_program INTERFACE ${link})
+
+# A Windows program carries the time it was linked in its header, unless the
+# linker is told to leave it 0; without it, the same source links to the same
+# bytes at any time.
+if(WIN32)
+    include(CheckLinkerFlag)
+    check_linker_flag(CXX -Wl,--no-insert-timestamp DIALOGUES_CAN_LINK_WITHOUT_TIMESTAMP)
+    if(DIALOGUES_CAN_LINK_WITHOUT_TIMESTAMP)
+        target_link_options(dialogues_program INTERFACE -Wl,--no-insert-timestamp)
+    else()
+        message(STATUS "The linker takes no --no-insert-timestamp; the programs carry the time they were linked")
+    endif()
+endif()
