@@ -24,6 +24,14 @@ struct Case {
 
 const std::string megabyte(1 << 20, 'Q');
 
+// A surname of count letters a and then bytes, cut at 24 bytes to the letters
+// and kept, with the usual name and patronymic after it.
+Case surname_cut(const char *name, std::size_t count, const std::string &bytes, const std::string &kept)
+{
+    std::string letters(count, 'a');
+    return {name, letters + bytes + " Ivan Sergeevich\n", letters + kept + " Ivan Sergeevich"};
+}
+
 const std::vector<Case> cases = {
     {"typical", "Petrov\nIvan\nSergeevich\n", "Petrov Ivan Sergeevich"},
     {"all_on_one_line", "Petrov Ivan Sergeevich\n", "Petrov Ivan Sergeevich"},
@@ -65,6 +73,16 @@ const std::vector<Case> cases = {
      std::string(21, 'a') + "\xF8\x88\x80 Ivan Sergeevich"},
     {"cut_after_five_byte_lead_and_four", "abcdefghijklmnopqrs\xF8\x80\x80\x80\x80\x80 Ivan Sergeevich\n",
      "abcdefghijklmnopqrs\xF8\x80\x80\x80\x80 Ivan Sergeevich"},
+    // The ends of each range of lead bytes, and the bytes beside them.
+    surname_cut("lead_c1_is_none", 23, "\xC1\x80", "\xC1"),
+    surname_cut("lead_c2_of_two", 23, "\xC2\x80", ""),
+    surname_cut("lead_df_of_two", 23, "\xDF\xBF", ""),
+    surname_cut("lead_e0_of_three", 22, "\xE0\xA0\x80", ""),
+    surname_cut("lead_ef_of_three", 22, "\xEF\xBF\xBF", ""),
+    surname_cut("lead_f0_of_four", 21, "\xF0\x90\x80\x80", ""),
+    surname_cut("lead_f4_of_four", 21, "\xF4\x8F\xBF\xBF", ""),
+    surname_cut("lead_f5_is_none", 21, "\xF5\x80\x80\x80", "\xF5\x80\x80"),
+    surname_cut("lead_after_cut_ends_sequence", 23, "\xE2\x82\xC3\xA9", "\xE2"),
     {"megabyte_surname", megabyte + " Ivan Sergeevich\n", std::string(24, 'Q') + " Ivan Sergeevich"},
     {"megabyte_surname_at_end", megabyte, std::string(24, 'Q') + "  "},
     {"ends_after_surname", "Petrov\n", "Petrov  "},

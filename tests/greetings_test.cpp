@@ -69,6 +69,7 @@ const Case cases[] = {
     {"lead_f0_of_four", a(16) + "\xF0\x90\x80\x80\n", a(16)},
     {"lead_f4_of_four", a(16) + "\xF4\x8F\xBF\xBF\n", a(16)},
     {"lead_f5_is_none", a(16) + "\xF5\x80\x80\x80\n", a(16) + "\xF5\x80\x80"},
+    {"lead_after_cut_ends_sequence", a(18) + "\xE2\x82\xC3\xA9\n", a(18) + "\xE2"},
     {"character_cut_short_by_end_of_input", a(18) + "\xE2\x82", a(18) + "\xE2"},
     {"empty_input", "", ""},
     {"only_white_space", " \t\n \n", ""},
