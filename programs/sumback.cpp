@@ -5,17 +5,17 @@
 
 static std::int16_t sum(std::int16_t a, std::int16_t b);
 
-// The value of the character c as a digit in base, or -1 when it is none.
-static int digit(int c, int base)
+// The value of the character c as a hexadecimal digit, or 16 when it is
+// none; a digit of a smaller base is one below that base.
+static int digit(int c)
 {
-    int d = base;
     if (c >= '0' && c <= '9')
-        d = c - '0';
-    else if (c >= 'a' && c <= 'f')
-        d = c - 'a' + 10;
-    else if (c >= 'A' && c <= 'F')
-        d = c - 'A' + 10;
-    return d < base ? d : -1;
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return 16;
 }
 
 // Reads a decimal, 0x-hexadecimal or 0-octal integer with an optional sign,
@@ -56,7 +56,7 @@ static void read_integer(std::int16_t *n)
                 c = in->snextc();
             }
         }
-        for (int d; (d = digit(c, base)) >= 0; c = in->snextc()) {
+        for (int d; (d = digit(c)) < base; c = in->snextc()) {
             v = static_cast<std::uint16_t>(v * base + d);
             found = true;
         }
