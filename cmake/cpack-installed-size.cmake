@@ -52,9 +52,9 @@ foreach(deb IN LISTS CPACK_PACKAGE_FILES)
     # The members and their order as cpack writes them.
     file(CHMOD "${work}/control/md5sums" "${work}/control/control"
         PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
-    string(TIMESTAMP mtime "%Y-%m-%d %H:%M:%S UTC" UTC)
+    # Stamped SOURCE_DATE_EPOCH, as cpack stamps it, from the environment.
     execute_process(COMMAND "${CMAKE_COMMAND}" -E tar czf ../control.tar.gz --format=gnutar
-            "--mtime=${mtime}" ./md5sums ./control
+            ./md5sums ./control
         WORKING_DIRECTORY "${work}/control" RESULT_VARIABLE failed)
     if(failed)
         message(FATAL_ERROR "Cannot pack ${work}/control.tar.gz")

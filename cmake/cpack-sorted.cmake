@@ -1,29 +1,20 @@
 # Run by cpack (CPACK_POST_BUILD_SCRIPTS) after each package it makes, before
 # cpack-checksums.cmake: packs each new tarball and ZIP again, from the same
-# staged files, with its members in name order.
+# staged files, with the same members, in name order.
 #
 # cpack adds a directory's files in the order the file system lists them:
 # hash order on ext4, with a seed of each file system's own, and newest first
 # on tmpfs. The same source then packs to other bytes on another machine. It
-# also writes the packager's own user into a tarball, and the ZIP's DOS time
-# stamps in the packager's time zone.
+# also writes the packager's own user and group into the archives, and the
+# ZIP's DOS time stamps in the packager's time zone.
 #
 # The tarballs: GNU tar, given the members one by one, owned by root (0/0),
 # stamped SOURCE_DATE_EPOCH, then gzip -9n, which writes no name or time.
-# The ZIP: CMake's own zip writer, in a cmake run in UTC; it writes root (0/0)
-# whoever runs it. It adds a directory whole, in the file system's order, so
-# the ZIP lists its files only; unpacking makes their folders.
-# Modes are the staged files' own, as cpack packed them (cpack-permissions.cmake).
-
-# A cmake run of this script by itself, in the folder that the members' names
-# start from: writes the ZIP.
-if(DEFINED DIALOGUES_ZIP)
-    file(STRINGS "${DIALOGUES_MEMBERS}" members)
-    file(ARCHIVE_CREATE OUTPUT "${DIALOGUES_ZIP}" PATHS ${members} FORMAT zip
-        MTIME "${DIALOGUES_MTIME}")
-    return()
-endif()
-
+# The ZIP: Info-ZIP's zip -X, which writes no user or group, given the
+# members one by one, stamped SOURCE_DATE_EPOCH in UTC. (CMake's own writers
+# add a directory whole, in the file system's order, and the user who owns
+# the files.) Modes are the staged files' own, as cpack packed them
+# (cpack-permissions.cmake).
 set(epoch "$ENV{SOURCE_DATE_EPOCH}")
 if(NOT epoch MATCHES "^[0-9]+$")
     message(FATAL_ERROR "SOURCE_DATE_EPOCH is '${epoch}', not a time in seconds (cpack-project.cmake sets it)")
@@ -57,23 +48,24 @@ foreach(package IN LISTS CPACK_PACKAGE_FILES)
         continue()
     endif()
     dialogues_members("${package}" members)
-    if(zip)
-        list(FILTER members EXCLUDE REGEX "/$")
-    endif()
     list(JOIN members "\n" lines)
     file(WRITE "${package}.members" "${lines}\n")
     set(sorted "${package}.sorted")
     file(REMOVE "${sorted}")
 
     if(zip)
-        # DOS time stamps are local time: in UTC, the same everywhere.
-        string(TIMESTAMP mtime "%Y-%m-%d %H:%M:%S UTC" UTC)
-        execute_process(
-            COMMAND "${CMAKE_COMMAND}" -E env TZ=UTC
-                "${CMAKE_COMMAND}" -DDIALOGUES_ZIP=${sorted} -DDIALOGUES_MEMBERS=${package}.members
-                "-DDIALOGUES_MTIME=${mtime}" -P "${CMAKE_CURRENT_LIST_FILE}"
-            WORKING_DIRECTORY "${base}"
-            RESULT_VARIABLE failed)
+        # zip takes each member's time from the file, and writes it as
+        # local time: in UTC, the same everywhere.
+        execute_process(COMMAND touch -h -d @${epoch} -- ${members}
+            WORKING_DIRECTORY "${base}" RESULT_VARIABLE failed)
+        if(NOT failed)
+            execute_process(
+                COMMAND "${CMAKE_COMMAND}" -E env TZ=UTC
+                    "${CPACK_DIALOGUES_ZIP}" -X -y -q -9 "${sorted}" -@
+                INPUT_FILE "${package}.members"
+                WORKING_DIRECTORY "${base}"
+                RESULT_VARIABLE failed)
+        endif()
     else()
         execute_process(
             COMMAND "${CPACK_DIALOGUES_TAR}" -C "${base}" --create --file=-

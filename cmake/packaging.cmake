@@ -41,14 +41,15 @@ set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/cpack-sorted.cmake
     ${CMAKE_CURRENT_LIST_DIR}/cpack-installed-size.cmake
     ${CMAKE_CURRENT_LIST_DIR}/cpack-checksums.cmake)
 # cpack-sorted.cmake packs the tarballs, from any build tree (the source
-# tarball too), with GNU tar and gzip.
+# tarball too), with GNU tar and gzip,
 find_program(DIALOGUES_TAR_EXECUTABLE tar)
 if(DIALOGUES_TAR_EXECUTABLE)
     execute_process(COMMAND ${DIALOGUES_TAR_EXECUTABLE} --version OUTPUT_VARIABLE tar_version ERROR_QUIET)
 endif()
 if(NOT tar_version MATCHES "GNU tar")
     message(FATAL_ERROR "The tarballs are packed with GNU tar, which lists their files in name order, "
-        "and '${DIALOGUES_TAR_EXECUTABLE}' is not GNU tar. Debian and Ubuntu: apt-get install tar")
+        "and no GNU tar was found (DIALOGUES_TAR_EXECUTABLE: ${DIALOGUES_TAR_EXECUTABLE}). "
+        "Debian and Ubuntu: apt-get install tar")
 endif()
 find_program(GZIP_EXECUTABLE gzip)
 if(NOT GZIP_EXECUTABLE)
@@ -57,6 +58,15 @@ if(NOT GZIP_EXECUTABLE)
 endif()
 set(CPACK_DIALOGUES_TAR ${DIALOGUES_TAR_EXECUTABLE})
 set(CPACK_DIALOGUES_GZIP ${GZIP_EXECUTABLE})
+if(WIN32)
+    # and the ZIP with Info-ZIP's zip.
+    find_program(DIALOGUES_ZIP_EXECUTABLE zip)
+    if(NOT DIALOGUES_ZIP_EXECUTABLE)
+        message(FATAL_ERROR "The ZIP is packed with zip, which lists its files in name order "
+            "and writes no user or group. Debian and Ubuntu: apt-get install zip")
+    endif()
+    set(CPACK_DIALOGUES_ZIP ${DIALOGUES_ZIP_EXECUTABLE})
+endif()
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/cpack-project.cmake)
 
 set(changelog ${PROJECT_SOURCE_DIR}/packaging/changelog)
