@@ -34,7 +34,39 @@ set(CPACK_STRIP_FILES ON)
 # The staged directories are made under the packager's umask; a package
 # would keep, say, 0700 from a umask of 077.
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/cpack-permissions.cmake)
-set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/cpack-checksums.cmake)
+# After each package: the tarballs and the ZIP packed again with their
+# members in name order, the Debian package's size the same on every file
+# system, and then the checksums of them all.
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/cpack-sorted.cmake
+    ${CMAKE_CURRENT_LIST_DIR}/cpack-installed-size.cmake
+    ${CMAKE_CURRENT_LIST_DIR}/cpack-checksums.cmake)
+# cpack-sorted.cmake packs the tarballs, from any build tree (the source
+# tarball too), with GNU tar and gzip,
+find_program(DIALOGUES_TAR_EXECUTABLE tar)
+if(DIALOGUES_TAR_EXECUTABLE)
+    execute_process(COMMAND ${DIALOGUES_TAR_EXECUTABLE} --version OUTPUT_VARIABLE tar_version ERROR_QUIET)
+endif()
+if(NOT tar_version MATCHES "GNU tar")
+    message(FATAL_ERROR "The tarballs are packed with GNU tar, which lists their files in name order, "
+        "and no GNU tar was found (DIALOGUES_TAR_EXECUTABLE: ${DIALOGUES_TAR_EXECUTABLE}). "
+        "Debian and Ubuntu: apt-get install tar")
+endif()
+find_program(GZIP_EXECUTABLE gzip)
+if(NOT GZIP_EXECUTABLE)
+    message(FATAL_ERROR "The tarballs and the Debian package's changelog are compressed with gzip. "
+        "Debian and Ubuntu: apt-get install gzip")
+endif()
+set(CPACK_DIALOGUES_TAR ${DIALOGUES_TAR_EXECUTABLE})
+set(CPACK_DIALOGUES_GZIP ${GZIP_EXECUTABLE})
+if(WIN32)
+    # and the ZIP with Info-ZIP's zip.
+    find_program(DIALOGUES_ZIP_EXECUTABLE zip)
+    if(NOT DIALOGUES_ZIP_EXECUTABLE)
+        message(FATAL_ERROR "The ZIP is packed with zip, which lists its files in name order "
+            "and writes no user or group. Debian and Ubuntu: apt-get install zip")
+    endif()
+    set(CPACK_DIALOGUES_ZIP ${DIALOGUES_ZIP_EXECUTABLE})
+endif()
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/cpack-project.cmake)
 
 set(changelog ${PROJECT_SOURCE_DIR}/packaging/changelog)
@@ -94,7 +126,6 @@ if(DIALOGUES_DEBIAN_LAYOUT)
     endif()
     # gzip -9n: best compression, and no name or time stamp, so that the
     # package is the same from one build to the next.
-    find_program(GZIP_EXECUTABLE gzip REQUIRED)
     add_custom_command(OUTPUT changelog.gz NEWS.gz
         COMMAND ${CMAKE_COMMAND} -E copy ${changelog} ${PROJECT_SOURCE_DIR}/NEWS .
         COMMAND ${GZIP_EXECUTABLE} -9nf changelog NEWS
