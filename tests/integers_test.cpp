@@ -39,6 +39,7 @@ const std::vector<Case> cases = {
     {"hex_upper_x_lower_digits", "0X1f\n0\n", "31"},
     {"hex_lower_case_ends", "0xa 0xf\n", "25"},
     {"hex_upper_case_ends", "0XA 0XF\n", "25"},
+    {"decimal_stops_at_slash", "12/ 3\n", "12", 1},
     {"hex_stops_at_colon", "0x1:\n", "1", 1},
     {"hex_stops_at_at_sign", "0x1@\n", "1", 1},
     {"hex_stops_at_backquote", "0x1`\n", "1", 1},
