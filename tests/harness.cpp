@@ -87,7 +87,10 @@ pid_t start(const std::vector<std::string> &cmd, int in, int out, int err, bool 
     if (pid < 0)
         fail("fork");
     if (pid == 0) {
-        if (terminal && (setsid() < 0 || ioctl(in, TIOCSCTTY, 0) < 0))
+        // A group of its own, so that a program that runs out of time goes
+        // with what runs it: a program under strace would outlive a killed
+        // strace, and spin or wait for ever.
+        if (terminal ? setsid() < 0 || ioctl(in, TIOCSCTTY, 0) < 0 : setpgid(0, 0) < 0)
             _exit(126);
         // Moved out of 0..2 first, so that no dup2 below overwrites a
         // descriptor that a later one still needs.
@@ -105,6 +108,8 @@ pid_t start(const std::vector<std::string> &cmd, int in, int out, int err, bool 
         execv(argv[0], argv.data());
         _exit(127);
     }
+    if (!terminal)
+        setpgid(pid, pid); // as the child does, whichever of the two comes first
     return pid;
 }
 
@@ -119,7 +124,7 @@ void wait_until(pid_t pid, Clock::time_point deadline, Result &result)
             std::this_thread::sleep_for(1ms);
     }
     if (!exited) {
-        kill(pid, SIGKILL);
+        kill(-pid, SIGKILL);
         waitpid(pid, &status, 0);
         result.timed_out = true;
     } else if (WIFEXITED(status)) {
@@ -315,7 +320,7 @@ Session::Session(const std::string &program, Kind kind, bool sigpipe_ignored) : 
 Session::~Session()
 {
     if (!exited_) {
-        kill(pid_, SIGKILL);
+        kill(-pid_, SIGKILL);
         waitpid(pid_, nullptr, 0);
     }
     if (in_ >= 0)
