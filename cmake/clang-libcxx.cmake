@@ -4,13 +4,10 @@
 # Both are checked here, before CMake tries the compiler, so that what is
 # missing is named with its package: without libc++, CMake's own check would
 # fail to link, or the build would fail later on a missing <iostream>.
-find_program(DIALOGUES_CLANGXX clang++)
-if(NOT DIALOGUES_CLANGXX)
-    message(FATAL_ERROR
-        "This build is with Clang and libc++, and clang++ was not found. Install "
-        "them (Debian and Ubuntu: apt-get install clang libc++-dev libc++abi-dev) "
-        "or use another preset.")
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/find-tool.cmake)
+dialogues_find_tool(DIALOGUES_CLANGXX NAMES clang++ PACKAGE clang libc++-dev libc++abi-dev
+    WHY "This build is with Clang and libc++"
+    OR "use another preset")
 set(CMAKE_C_COMPILER clang)
 set(CMAKE_CXX_COMPILER ${DIALOGUES_CLANGXX})
 set(CMAKE_CXX_FLAGS_INIT -stdlib=libc++)

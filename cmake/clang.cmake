@@ -4,11 +4,8 @@
 #
 # Found here, so that a missing Clang is named with its package: CMake's own
 # message for a compiler it cannot find names none.
-find_program(DIALOGUES_CLANGXX clang++)
-if(NOT DIALOGUES_CLANGXX)
-    message(FATAL_ERROR
-        "This build is with Clang, and clang++ was not found. Install it "
-        "(Debian and Ubuntu: apt-get install clang clang-tidy; the clang "
-        "preset needs both) or use another preset.")
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/find-tool.cmake)
+dialogues_find_tool(DIALOGUES_CLANGXX NAMES clang++ PACKAGE clang clang-tidy
+    WHY "This build is with Clang (the clang preset also checks with clang-tidy)"
+    OR "use another preset")
 set(CMAKE_CXX_COMPILER ${DIALOGUES_CLANGXX})
