@@ -23,9 +23,11 @@ function(fresh dir)
 endfunction()
 
 # Installs this build into dir, as a user would, stripped as strip.cmake
-# strips; a DESTDIR in the caller's environment would put it elsewhere.
+# strips; a DESTDIR in the caller's environment would put it elsewhere. The
+# strip of a Windows program writes a time into its header: this one, where
+# SOURCE_DATE_EPOCH gives it, else the time it ran.
 function(install_into dir)
-    execute_process(COMMAND "${CMAKE_COMMAND}" -E env --unset=DESTDIR
+    execute_process(COMMAND "${CMAKE_COMMAND}" -E env --unset=DESTDIR "SOURCE_DATE_EPOCH=${epoch}"
             "${CMAKE_COMMAND}" --install "${BINARY_DIR}" --prefix "${dir}"
         OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
 endfunction()
