@@ -1,3 +1,17 @@
+# What a release is, read from the top entry of debian/changelog, the one
+# place that says it, so that CMake, the packages and dpkg-buildpackage agree.
+#
+# The version: the one in parentheses on the entry's first line. A native
+# package's, so with no Debian revision.
+function(dialogues_changelog_version changelog out)
+    file(STRINGS ${changelog} top LIMIT_COUNT 1)
+    if(NOT top MATCHES "^dialogues \\(([0-9]+\\.[0-9]+\\.[0-9]+)\\) ")
+        message(FATAL_ERROR "${changelog}: the top entry names no version of the form "
+            "\"dialogues (1.0.2) unstable; urgency=medium\": \"${top}\"")
+    endif()
+    set(${out} ${CMAKE_MATCH_1} PARENT_SCOPE)
+endfunction()
+
 # The time stamp Debian's tools give a package: the date on the trailer line
 # ( -- NAME <MAIL>  DATE) of a changelog's top entry, in RFC 5322 form, as
 # seconds since 1970. Converted here rather than by date(1) or

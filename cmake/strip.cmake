@@ -2,6 +2,13 @@
 # which checksec and the like see that they carry stack canaries: in a static
 # program no other table names it. (CMake's own --strip would take that one
 # too, and is not needed.)
+#
+# A distribution's packaging strips them itself, keeping the symbols in a
+# package of their own, and configures with -DDIALOGUES_STRIP=OFF.
+option(DIALOGUES_STRIP "Strip the installed programs of all symbols but __stack_chk_fail" ON)
+if(NOT DIALOGUES_STRIP)
+    return()
+endif()
 install(CODE "
     include(\"${CMAKE_CURRENT_LIST_DIR}/install-dir.cmake\")
     dialogues_install_dir(\"${CMAKE_INSTALL_BINDIR}\" dialogues_dir)
