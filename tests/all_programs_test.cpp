@@ -7,8 +7,6 @@
 namespace dialogues {
 namespace {
 
-
-
 INSTANTIATE_TEST_SUITE_P(All, EveryProgram, testing::ValuesIn(programs()), by_name);
 INSTANTIATE_TEST_SUITE_P(All, NonReader, testing::ValuesIn(non_readers()), by_name);
 INSTANTIATE_TEST_SUITE_P(All, Reader, testing::ValuesIn(readers()), by_name);
