@@ -21,7 +21,7 @@ INSTANTIATE_TEST_SUITE_P(Countten, Runs, testing::ValuesIn(countten_runs), by_na
 struct Case {
     std::string name;
     std::string input;
-    std::string sum; // what follows "summa: "
+    std::string sum; // the sum the last line shows
     int status = 0;  // 1 when an operand was not read
 };
 
