@@ -329,12 +329,14 @@ Result run(const std::string &program, const Options &o)
         std::string when = std::to_string(f.first) + ".." + std::to_string(f.last);
         // LeakSanitizer, in a sanitized build, checks at exit through
         // ptrace, which a traced program cannot; every other test has it.
+        // strace leaves the program it traces running when it is killed, so
+        // the program is started through setpriv, to be killed with it.
         cmd.insert(cmd.begin(), {DIALOGUES_TEST_STRACE, "-qq", "-o", "/dev/null",
                                  "-E", "LSAN_OPTIONS=detect_leaks=0",
                                  "-P", f.call == "read" ? scratch.in() : scratch.out(),
                                  "-e", "trace=" + f.call,
                                  "-e", "inject=" + f.call + ":error=" + f.error + ":when=" + when,
-                                 "--"});
+                                 "--", DIALOGUES_TEST_SETPRIV, "--pdeathsig", "KILL", "--"});
     }
 
     Result result;
