@@ -8,13 +8,21 @@ if(NOT WIN32 OR NOT CMAKE_CROSSCOMPILING_EMULATOR MATCHES "wine")
         "(Debian and Ubuntu: apt-get install wine wine64). Configure with "
         "-DDIALOGUES_TESTS=OFF to build only the programs.")
 endif()
-find_program(DIALOGUES_WINESERVER NAMES wineserver wineserver64 HINTS /usr/lib/wine REQUIRED)
+dialogues_find_tool(DIALOGUES_WINESERVER NAMES wineserver wineserver64 HINTS /usr/lib/wine
+    PACKAGE wine wine64 WHY "The Windows programs are tested under Wine, whose server the tests keep up"
+    OR "configure with -DDIALOGUES_TESTS=OFF to build only the programs")
+# Each program runs with the address space laid out the same every time
+# (setarch -R); see wine-run.in.
+dialogues_find_tool(DIALOGUES_SETARCH NAMES setarch PACKAGE util-linux
+    WHY "The Windows programs start under setarch -R, so that Wine finds its fixed addresses free"
+    OR "configure with -DDIALOGUES_TESTS=OFF to build only the programs")
 
 # Wine keeps its state in a prefix: the build has its own, made by the first
 # test, with one server kept up for the whole run so that each program starts
 # in a few milliseconds instead of seconds.
 set(wine ${CMAKE_CROSSCOMPILING_EMULATOR})
 set(wineserver ${DIALOGUES_WINESERVER})
+set(setarch ${DIALOGUES_SETARCH})
 set(prefix ${CMAKE_CURRENT_BINARY_DIR}/wine)
 configure_file(wine-run.in wine-run @ONLY
     FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)

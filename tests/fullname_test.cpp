@@ -1,20 +1,13 @@
 // fullname: three prompts, three words into fields of 24 bytes, one line back.
-#include "harness.hpp"
-
-#include <gtest/gtest.h>
+#include "drivers.hpp"
 
 #include <string>
 #include <vector>
 
+namespace dialogues {
 namespace {
 
-using namespace std::chrono_literals;
-
-using harness::run;
-using harness::Session;
-using harness::text;
-
-const std::string prompts = "Your surname: \nYour name: \nYour patronymic name: ";
+const Program &fullname = program("fullname");
 
 struct Case {
     std::string name;
@@ -91,86 +84,51 @@ const std::vector<Case> cases = {
     {"only_white_space", "\n \t\n\n", "  "},
 };
 
-// Names the case in test listings instead of dumping its bytes.
-void PrintTo(const Case &c, std::ostream *os)
+std::vector<Dialogue> runs()
 {
-    *os << c.name;
+    std::vector<Dialogue> all;
+    for (const Case &c : cases)
+        all.push_back({"fullname_" + c.name, &fullname, c.input, c.line});
+    return all;
 }
 
-class Fullname : public testing::TestWithParam<Case> {};
+const std::vector<Dialogue> one_line = {
+    {"fullname_all_three", &fullname, "Petrov Ivan Sergeevich\n", "Petrov Ivan Sergeevich"},
+};
 
-TEST_P(Fullname, Dialogue)
-{
-    auto r = run(FULLNAME, GetParam().input);
-    EXPECT_EQ(r.out, text(prompts + "\n" + GetParam().line + "\n"));
-    EXPECT_EQ(r.err, "");
-    EXPECT_EQ(r.status, 0);
-}
+const std::vector<Typed> prompts = {
+    {"fullname_each_its_own", &fullname, {"Petrov\n", "Ivan\n", "Sergeevich\n"}, "Petrov Ivan Sergeevich"},
+};
 
-INSTANTIATE_TEST_SUITE_P(Answers, Fullname, testing::ValuesIn(cases),
-                         [](const auto &info) { return info.param.name; });
+const std::string eof(1, end_of_file);
 
-TEST(FullnameSession, EachPromptWaitsForItsAnswer)
-{
-    Session s(FULLNAME);
-    std::string screen;
-    for (const auto &[prompt, answer] : {std::pair{"Your surname: ", "Petrov\n"},
-                                         {"\nYour name: ", "Ivan\n"},
-                                         {"\nYour patronymic name: ", "Sergeevich\n"}}) {
-        screen += prompt;
-        ASSERT_TRUE(s.wait_for(text(screen)));
-        EXPECT_FALSE(s.ended(200ms)) << "ended before " << answer << " was typed";
-        EXPECT_EQ(s.output(), text(screen));
-        s.send(answer);
-    }
-    ASSERT_TRUE(s.ended());
-    EXPECT_EQ(s.output(), text(prompts + "\nPetrov Ivan Sergeevich\n"));
-    EXPECT_EQ(s.status(), 0);
-}
+const std::vector<Typed> screens = {
+    {"fullname_typed_answers", &fullname, {"Petrov\n", "Ivan\n", "Sergeevich\n"}, "Petrov Ivan Sergeevich"},
+    // The first key hands over the word typed so far, the second ends the input.
+    {"fullname_end_of_input_inside_word", &fullname, {"Petrov" + eof + eof}, "Petrov  "},
+    {"fullname_end_of_input_at_first_prompt", &fullname, {eof}, "  "},
+    {"fullname_end_of_input_after_surname", &fullname, {"Petrov\n", eof}, "Petrov  "},
+    {"fullname_end_of_input_after_name", &fullname, {"Petrov\n", "Ivan\n", eof}, "Petrov Ivan "},
+};
 
-TEST(FullnameSession, OneLineAnswersAllThree)
-{
-    Session s(FULLNAME);
-    ASSERT_TRUE(s.wait_for("Your surname: "));
-    s.send("Petrov Ivan Sergeevich\n");
-    ASSERT_TRUE(s.ended()) << "waited for more answers";
-    EXPECT_EQ(s.output(), text(prompts + "\nPetrov Ivan Sergeevich\n"));
-}
+const std::vector<Leftover> leftovers = {
+    {"fullname_typical", &fullname, "Petrov\nIvan\nSergeevich\n", "\n"},
+    {"fullname_extra_words", &fullname, "Petrov Ivan Sergeevich Lee\nrest of the file\n", " Lee\nrest of the file\n"},
+    {"fullname_overlong_word", &fullname, "Petrov Ivan Abcdefghijklmnopqrstuvwxyz\tLee\n", "\tLee\n"},
+    {"fullname_end_of_input", &fullname, "Petrov Ivan", ""},
+};
 
-TEST(FullnameSession, EndOfInputTypedAfterSurnameOnTerminal)
-{
-    Session s(FULLNAME, Session::Kind::terminal);
-    ASSERT_TRUE(s.wait_for("Your surname: "));
-    s.send("Petrov\n");
-    ASSERT_TRUE(s.wait_for("Your name: "));
-    s.close_input();
-    ASSERT_TRUE(s.ended()) << "waited again after the end of input";
-    EXPECT_EQ(s.output(), "Your surname: Petrov\r\n"
-                          "\r\n"
-                          "Your name: \r\n"
-                          "Your patronymic name: \r\n"
-                          "Petrov  \r\n");
-    EXPECT_EQ(s.status(), 0);
-}
+const std::vector<ReadFailure> read_failing = {
+    {"fullname", &fullname, "Petrov Iv", "  ", "Petrov Iv "},
+};
 
-TEST(FullnameSession, ScreenOnTerminal)
-{
-    Session s(FULLNAME, Session::Kind::terminal);
-    ASSERT_TRUE(s.wait_for("Your surname: "));
-    s.send("Petrov\n");
-    ASSERT_TRUE(s.wait_for("Your name: "));
-    s.send("Ivan\n");
-    ASSERT_TRUE(s.wait_for("Your patronymic name: "));
-    s.send("Sergeevich\n");
-    ASSERT_TRUE(s.ended());
-    EXPECT_EQ(s.output(), "Your surname: Petrov\r\n"
-                          "\r\n"
-                          "Your name: Ivan\r\n"
-                          "\r\n"
-                          "Your patronymic name: Sergeevich\r\n"
-                          "\r\n"
-                          "Petrov Ivan Sergeevich\r\n");
-    EXPECT_EQ(s.status(), 0);
-}
+INSTANTIATE_TEST_SUITE_P(Fullname, Runs, testing::ValuesIn(runs()), by_name);
+INSTANTIATE_TEST_SUITE_P(Fullname, AnswersOnOneLine, testing::ValuesIn(one_line), by_name);
+INSTANTIATE_TEST_SUITE_P(Fullname, Prompts, testing::ValuesIn(prompts), by_name);
+INSTANTIATE_TEST_SUITE_P(Fullname, OnTerminal, testing::ValuesIn(screens), by_name);
+INSTANTIATE_TEST_SUITE_P(Fullname, UnreadInput, testing::ValuesIn(leftovers), by_name);
+INSTANTIATE_TEST_SUITE_P(Fullname, FailingRead, testing::ValuesIn(read_failures(read_failing)), by_name);
+INSTANTIATE_TEST_SUITE_P(Fullname, FailingInput, testing::ValuesIn(read_failing), by_name);
 
 } // namespace
+} // namespace dialogues

@@ -1,27 +1,32 @@
 // The greeting programs: hellotext, and the twins greetname and greetfunc,
 // whose dialogues are the same byte for byte.
-#include "harness.hpp"
-
-#include <gtest/gtest.h>
+#include "drivers.hpp"
 
 #include <string>
 #include <tuple>
+#include <vector>
 
+namespace dialogues {
 namespace {
 
-using namespace std::chrono_literals;
-
 using harness::Output;
-using harness::run;
-using harness::Session;
-using harness::text;
 
-const std::string prompt = "What is your name: ";
+const Program &hellotext = program("hellotext");
+const Program *const greeters[] = {&program("greetname"), &program("greetfunc")};
 
+const std::vector<Dialogue> hellotext_runs = {
+    {"hellotext_writes_its_line", &hellotext, "", ""},
+    {"hellotext_file_holds_exactly_the_line", &hellotext, "", "", 0, Output::file},
+    {"hellotext_input_changes_nothing", &hellotext, "Ann\nsome more text\n", ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(Hellotext, Runs, testing::ValuesIn(hellotext_runs), by_name);
+
+// A name answered, and the word greeted.
 struct Case {
     const char *name;
     std::string input;
-    std::string greeted; // what follows "Hello: " on the greeting line
+    std::string greeted;
 };
 
 std::string a(std::size_t count)
@@ -75,88 +80,74 @@ const Case cases[] = {
     {"only_white_space", " \t\n \n", ""},
 };
 
-// Names the case in test listings instead of dumping its bytes.
-void PrintTo(const Case &c, std::ostream *os)
-{
-    *os << c.name;
-}
-
-class Greeting : public testing::TestWithParam<std::tuple<const char *, Case>> {};
-
-TEST_P(Greeting, Dialogue)
-{
-    const auto &[program, c] = GetParam();
-    auto r = run(program, c.input);
-    EXPECT_EQ(r.out, text(prompt + "Hello: " + c.greeted + "\n"));
-    EXPECT_EQ(r.err, "");
-    EXPECT_EQ(r.status, 0);
-}
-
-INSTANTIATE_TEST_SUITE_P(Greeters, Greeting,
-                         testing::Combine(testing::Values(GREETNAME, GREETFUNC),
-                                          testing::ValuesIn(cases)),
-                         [](const auto &info) {
-                             return harness::name_of(std::get<0>(info.param)) + "_" +
-                                    std::get<1>(info.param).name;
-                         });
-
-class Greeter : public testing::TestWithParam<const char *> {};
-
-TEST_P(Greeter, PromptWaitsForAnswerAndEndsWithoutEndOfInput)
-{
-    Session s(GetParam());
-    ASSERT_TRUE(s.wait_for(prompt));
-    EXPECT_FALSE(s.ended(200ms)) << "ended before an answer was typed";
-    EXPECT_EQ(s.output(), prompt);
-    s.send("Ann Lee\n");
-    ASSERT_TRUE(s.ended()) << "still waiting after the word was typed";
-    EXPECT_EQ(s.output(), text(prompt + "Hello: Ann\n"));
-    EXPECT_EQ(s.errors(), "");
-    EXPECT_EQ(s.status(), 0);
-}
-
-TEST_P(Greeter, ScreenOnTerminal)
-{
-    Session s(GetParam(), Session::Kind::terminal);
-    ASSERT_TRUE(s.wait_for(prompt));
-    s.send("Ann\n");
-    ASSERT_TRUE(s.ended());
-    EXPECT_EQ(s.output(), "What is your name: Ann\r\nHello: Ann\r\n");
-    EXPECT_EQ(s.status(), 0);
-}
-
 // Windows reads its standard input in text mode, where a Ctrl-Z byte ends it;
 // elsewhere it is a byte like any other.
-TEST_P(Greeter, ControlZEndsInputOnWindowsOnly)
+const Case control_z = {"control_z_ends_input_on_windows_only", "Ann\x1a" "Lee\n",
+                        harness::windows ? "Ann" : "Ann\x1a" "Lee"};
+
+// Every row is for each twin, named after both.
+
+std::vector<Dialogue> greeting_runs()
 {
-    auto r = run(GetParam(), "Ann\x1a" "Lee\n");
-    EXPECT_EQ(r.out, text(prompt + "Hello: " + (harness::windows ? "Ann" : "Ann\x1a" "Lee") + "\n"));
-    EXPECT_EQ(r.status, 0);
+    std::vector<Dialogue> all;
+    for (const Program *p : greeters) {
+        for (const Case &c : cases)
+            all.push_back({p->name + "_" + c.name, p, c.input, c.greeted});
+        all.push_back({p->name + "_" + control_z.name, p, control_z.input, control_z.greeted});
+    }
+    return all;
 }
 
-INSTANTIATE_TEST_SUITE_P(Greeters, Greeter, testing::Values(GREETNAME, GREETFUNC),
-                         [](const auto &info) { return harness::name_of(info.param); });
-
-TEST(Hellotext, WritesItsLine)
+std::vector<Typed> greeting_prompts()
 {
-    auto r = run(HELLOTEXT, "");
-    EXPECT_EQ(r.out, text("Hello C++\n"));
-    EXPECT_EQ(r.err, "");
-    EXPECT_EQ(r.status, 0);
+    std::vector<Typed> all;
+    for (const Program *p : greeters)
+        // The rest of the line is not waited for.
+        all.push_back({p->name + "_first_word_of_line", p, {"Ann Lee\n"}, "Ann"});
+    return all;
 }
 
-TEST(Hellotext, FileHoldsExactlyTheLine)
+std::vector<Typed> greeting_screens()
 {
-    auto r = run(HELLOTEXT, "", {}, Output::file);
-    EXPECT_EQ(r.out, text("Hello C++\n"));
-    EXPECT_EQ(r.status, 0);
+    std::vector<Typed> all;
+    for (const Program *p : greeters) {
+        all.push_back({p->name + "_typed_answer", p, {"Ann\n"}, "Ann"});
+        // The first key hands over the word typed so far, the second ends the input.
+        all.push_back({p->name + "_end_of_input_inside_word", p, {std::string("Ann") + end_of_file + end_of_file}, "Ann"});
+        all.push_back({p->name + "_end_of_input_at_prompt", p, {std::string(1, end_of_file)}, ""});
+    }
+    return all;
 }
 
-TEST(Hellotext, InputChangesNothing)
+// A word is taken whole, and the rest of its line left.
+std::vector<Leftover> greeting_leftovers()
 {
-    auto r = run(HELLOTEXT, "Ann\nsome more text\n");
-    EXPECT_EQ(r.out, text("Hello C++\n"));
-    EXPECT_EQ(r.status, 0);
+    std::vector<Leftover> all;
+    for (const Program *p : greeters)
+        for (const auto &[name, input, unread] :
+             {std::tuple{"typical", "Ann\n", "\n"},
+              {"extra_words", "Ann Lee\nrest of the file\n", " Lee\nrest of the file\n"},
+              {"overlong_word", "Bartholomew_Jacksonville Lee\n", " Lee\n"},
+              {"one_letter_word", "A Lee\n", " Lee\n"},
+              {"end_of_input", "  Ann", ""}})
+            all.push_back({p->name + "_" + name, p, input, unread});
+    return all;
 }
+
+std::vector<ReadFailure> greeting_read_failures()
+{
+    std::vector<ReadFailure> all;
+    for (const Program *p : greeters)
+        all.push_back({p->name, p, "An", "", "An"});
+    return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(Greetings, Runs, testing::ValuesIn(greeting_runs()), by_name);
+INSTANTIATE_TEST_SUITE_P(Greetings, Prompts, testing::ValuesIn(greeting_prompts()), by_name);
+INSTANTIATE_TEST_SUITE_P(Greetings, OnTerminal, testing::ValuesIn(greeting_screens()), by_name);
+INSTANTIATE_TEST_SUITE_P(Greetings, UnreadInput, testing::ValuesIn(greeting_leftovers()), by_name);
+INSTANTIATE_TEST_SUITE_P(Greetings, FailingRead, testing::ValuesIn(read_failures(greeting_read_failures())), by_name);
+INSTANTIATE_TEST_SUITE_P(Greetings, FailingInput, testing::ValuesIn(greeting_read_failures()), by_name);
 
 } // namespace
+} // namespace dialogues

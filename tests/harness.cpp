@@ -3,9 +3,10 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <sys/mman.h>
-#include <sys/stat.h>
 #include <sys/ioctl.h>
+#include <sys/mman.h>
+#include <sys/prctl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -13,7 +14,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <stdexcept>
+#include <functional>
 #include <system_error>
 #include <thread>
 
@@ -34,13 +35,22 @@ int check(int result, const char *what)
     return result;
 }
 
+void write_all(int fd, std::string_view bytes, const char *what)
+{
+    for (std::size_t done = 0; done < bytes.size();) {
+        ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            fail(what);
+        done += static_cast<std::size_t>(n);
+    }
+}
+
 int memory_file(std::string_view contents)
 {
     int fd = check(memfd_create("harness", MFD_CLOEXEC), "memfd_create");
-    for (std::size_t done = 0; done < contents.size();) {
-        ssize_t n = write(fd, contents.data() + done, contents.size() - done);
-        done += static_cast<std::size_t>(check(static_cast<int>(n), "write"));
-    }
+    write_all(fd, contents, "write");
     check(static_cast<int>(lseek(fd, 0, SEEK_SET)), "lseek");
     return fd;
 }
@@ -59,6 +69,67 @@ std::string file_contents(int fd, off_t from = 0)
     return text;
 }
 
+// A directory of one run's own, for the files that strace picks its calls
+// by: their paths must be known, and no other run's.
+class Scratch {
+public:
+    Scratch()
+    {
+        const char *tmp = std::getenv("TMPDIR");
+        std::string dir = std::string(tmp && *tmp ? tmp : "/tmp") + "/harness.XXXXXX";
+        if (!mkdtemp(dir.data()))
+            fail("mkdtemp");
+        // strace compares the paths that the program's descriptors resolve to.
+        char *real = realpath(dir.c_str(), nullptr);
+        if (!real) {
+            rmdir(dir.c_str());
+            fail("realpath");
+        }
+        dir_ = real;
+        std::free(real);
+    }
+    ~Scratch()
+    {
+        unlink(in().c_str());
+        unlink(out().c_str());
+        rmdir(dir_.c_str());
+    }
+    Scratch(const Scratch &) = delete;
+    Scratch &operator=(const Scratch &) = delete;
+
+    const std::string &dir() const { return dir_; }
+    std::string in() const { return dir_ + "/in"; }
+    std::string out() const { return dir_ + "/out"; }
+
+private:
+    std::string dir_;
+};
+
+// The descriptors of a run, closed whichever way it ends.
+struct Descriptors {
+    std::vector<int> fds;
+    int add(int fd)
+    {
+        fds.push_back(fd);
+        return fd;
+    }
+    void close_one(int &fd)
+    {
+        for (int &held : fds)
+            if (held == fd)
+                held = -1;
+        if (fd >= 0)
+            close(fd);
+        fd = -1;
+    }
+    ~Descriptors()
+    {
+        for (int fd : fds)
+            if (fd >= 0)
+                close(fd);
+    }
+};
+
 // The command that runs program with args: through the runner, if any.
 std::vector<std::string> command(const std::string &program, const std::vector<std::string> &args)
 {
@@ -75,14 +146,15 @@ std::vector<std::string> command(const std::string &program, const std::vector<s
 // ones (-1 leaves that descriptor closed); with terminal, in is a terminal
 // that becomes the child's controlling one. Every descriptor of ours is
 // close-on-exec, so the child holds nothing else.
-pid_t start(const std::vector<std::string> &cmd, int in, int out, int err, bool terminal = false,
-            bool sigpipe_ignored = false)
+pid_t start(const std::vector<std::string> &cmd, int in, int out, int err, bool terminal,
+            bool sigpipe_ignored)
 {
     std::vector<char *> argv;
     for (const std::string &arg : cmd)
         argv.push_back(const_cast<char *>(arg.c_str()));
     argv.push_back(nullptr);
 
+    pid_t parent = getpid();
     pid_t pid = fork();
     if (pid < 0)
         fail("fork");
@@ -91,6 +163,11 @@ pid_t start(const std::vector<std::string> &cmd, int in, int out, int err, bool 
         // with what runs it: a program under strace would outlive a killed
         // strace, and spin or wait for ever.
         if (terminal ? setsid() < 0 || ioctl(in, TIOCSCTTY, 0) < 0 : setpgid(0, 0) < 0)
+            _exit(126);
+        // Out of the test's group, the child would outlive a test that ctest
+        // kills on its timeout; it goes with the test instead. A test that
+        // died before this line is not there to be checked.
+        if (prctl(PR_SET_PDEATHSIG, SIGKILL) < 0 || getppid() != parent)
             _exit(126);
         // Moved out of 0..2 first, so that no dup2 below overwrites a
         // descriptor that a later one still needs.
@@ -113,30 +190,67 @@ pid_t start(const std::vector<std::string> &cmd, int in, int out, int err, bool 
     return pid;
 }
 
-// Waits for the child until deadline, then kills it, and says how it ended.
-void wait_until(pid_t pid, Clock::time_point deadline, Result &result)
+// Waits for the child until deadline, doing meanwhile between looks (it
+// returns false when it had nothing to do), and says how the child ended;
+// false when it is still running at the deadline.
+bool wait_until(pid_t pid, Clock::time_point deadline, Ending &how,
+                const std::function<bool()> &meanwhile = {})
 {
     int status = 0;
-    bool exited = false;
-    while (!exited && Clock::now() < deadline) {
-        exited = waitpid(pid, &status, WNOHANG) == pid;
-        if (!exited)
+    while (waitpid(pid, &status, WNOHANG) != pid) {
+        if (Clock::now() >= deadline)
+            return false;
+        if (!meanwhile || !meanwhile())
             std::this_thread::sleep_for(1ms);
     }
-    if (!exited) {
-        kill(-pid, SIGKILL);
-        waitpid(pid, &status, 0);
-        result.timed_out = true;
-    } else if (WIFEXITED(status)) {
-        result.status = WEXITSTATUS(status);
-    } else if (WIFSIGNALED(status)) {
-        result.signal = WTERMSIG(status);
-    }
+    if (WIFEXITED(status))
+        how.status = WEXITSTATUS(status);
+    else if (WIFSIGNALED(status))
+        how.signal = WTERMSIG(status);
+    return true;
+}
+
+// Ends the child and all it started.
+void kill_group(pid_t pid)
+{
+    kill(-pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
 }
 
 void set_nonblocking(int fd)
 {
     check(fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK), "fcntl");
+}
+
+// Reads what is there on fd within timeout into out; false once fd has
+// ended (a pipe at its end, or a terminal whose other side is all closed).
+bool read_some(int fd, std::string &out, milliseconds timeout)
+{
+    pollfd p{fd, POLLIN, 0};
+    poll(&p, 1, static_cast<int>(timeout.count()));
+    char buf[65536];
+    ssize_t n = read(fd, buf, sizeof buf);
+    if (n > 0) {
+        out.append(buf, static_cast<std::size_t>(n));
+        return true;
+    }
+    return n < 0 && (errno == EAGAIN || errno == EINTR); // else 0 from a pipe, EIO from a terminal
+}
+
+std::string quoted(std::string_view bytes)
+{
+    std::string q = "\"";
+    for (unsigned char c : bytes) {
+        if (c == '\n')
+            q += "\\n";
+        else if (c == '\r')
+            q += "\\r";
+        else if (c == '"' || c == '\\')
+            q += std::string("\\") + static_cast<char>(c);
+        else
+            q += static_cast<char>(c);
+    }
+    return q + "\"";
 }
 
 } // namespace
@@ -158,134 +272,118 @@ std::string text(std::string_view lines)
     return bytes;
 }
 
-Result run(const std::string &program, std::string_view input,
-           const std::vector<std::string> &args, Output out)
+Result run(const std::string &program, const Options &o)
 {
-    Result result;
-    int in = memory_file(input);
-    int err = memory_file("");
-    int pipe_fds[2] = {-1, -1};
-    int child_out = -1;
-
-    switch (out) {
-    case Output::pipe:
-        check(pipe2(pipe_fds, O_CLOEXEC), "pipe2");
-        child_out = pipe_fds[1];
-        break;
-    case Output::file:
-        child_out = memory_file("");
-        break;
-    case Output::full:
-        child_out = check(open("/dev/full", O_WRONLY | O_CLOEXEC), "open /dev/full");
-        break;
-    case Output::closed:
-        break;
-    }
-
-    pid_t pid = start(command(program, args), in, child_out, err);
-    if (out == Output::pipe) {
-        close(pipe_fds[1]);
-        child_out = pipe_fds[0];
-        set_nonblocking(child_out);
-    }
-
-    auto deadline = Clock::now() + patience;
-    while (out == Output::pipe && Clock::now() < deadline) {
-        pollfd p{child_out, POLLIN, 0};
-        poll(&p, 1, 10);
-        char buf[65536];
-        ssize_t n = read(child_out, buf, sizeof buf);
-        if (n > 0)
-            result.out.append(buf, static_cast<std::size_t>(n));
-        else if (n == 0)
-            break;
-    }
-    wait_until(pid, deadline, result);
-    if (out == Output::file)
-        result.out = file_contents(child_out);
-    result.err = file_contents(err);
-    // The program shares the file's offset with us.
-    result.unread = file_contents(in, lseek(in, 0, SEEK_CUR));
-    for (int fd : {in, err, child_out})
-        if (fd >= 0)
-            close(fd);
-    return result;
-}
-
-Result run_failing(const std::string &program, std::string_view input, Input in, const Fault &fault)
-{
-    // strace picks the calls to fail by path, so input and output are named
-    // files in a directory of this run's own.
-    std::string dir = (std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp") + std::string("/harness.XXXXXX");
-    if (!mkdtemp(dir.data()))
-        fail("mkdtemp");
-    char *real = realpath(dir.c_str(), nullptr);
-    if (!real)
-        fail("realpath");
-    dir = real;
-    std::free(real);
-    const std::string in_path = dir + "/in";
-    const std::string out_path = dir + "/out";
-
-    Result result;
+    Scratch scratch;
+    Descriptors fds;
     int child_in = -1;
-    int held = -1; // the pipe's writing end, kept open for the whole run
-    switch (in) {
+    int held = -1; // the writing end of the input, kept open for the whole run
+    switch (o.in) {
     case Input::file:
-        held = check(open(in_path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600), "open input");
-        child_in = check(open(in_path.c_str(), O_RDONLY | O_CLOEXEC), "open input");
+        held = fds.add(check(open(scratch.in().c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600),
+                             "open input"));
+        child_in = fds.add(check(open(scratch.in().c_str(), O_RDONLY | O_CLOEXEC), "open input"));
         break;
     case Input::pipe:
-        check(mkfifo(in_path.c_str(), 0600), "mkfifo");
+        check(mkfifo(scratch.in().c_str(), 0600), "mkfifo");
         // Opened for both, so that neither open waits for the other side.
-        held = check(open(in_path.c_str(), O_RDWR | O_CLOEXEC), "open fifo");
-        child_in = check(open(in_path.c_str(), O_RDONLY | O_CLOEXEC), "open fifo");
+        held = fds.add(check(open(scratch.in().c_str(), O_RDWR | O_CLOEXEC), "open fifo"));
+        child_in = fds.add(check(open(scratch.in().c_str(), O_RDONLY | O_CLOEXEC), "open fifo"));
         break;
     case Input::directory:
-        child_in = check(open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC), "open directory");
+        child_in = fds.add(check(open(scratch.dir().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC),
+                                 "open directory"));
         break;
     case Input::closed:
         break;
     }
-    for (std::size_t done = 0; held >= 0 && done < input.size();) {
-        ssize_t n = write(held, input.data() + done, input.size() - done);
-        done += static_cast<std::size_t>(check(static_cast<int>(n), "write input"));
-    }
-    int out = check(open(out_path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600), "open output");
-    int err = memory_file("");
+    if (held >= 0)
+        write_all(held, o.input, "write input");
 
-    std::vector<std::string> cmd = command(program, {});
-    if (!fault.call.empty()) {
-        std::string when = std::to_string(fault.first) + ".." + std::to_string(fault.last);
+    int child_out = -1;
+    int reader = -1; // our end of an output pipe
+    switch (o.out) {
+    case Output::pipe: {
+        int ends[2];
+        check(pipe2(ends, O_CLOEXEC), "pipe2");
+        reader = fds.add(ends[0]);
+        child_out = fds.add(ends[1]);
+        set_nonblocking(reader);
+        break;
+    }
+    case Output::file:
+        child_out = fds.add(check(open(scratch.out().c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600),
+                                  "open output"));
+        break;
+    case Output::full:
+        child_out = fds.add(check(open("/dev/full", O_WRONLY | O_CLOEXEC), "open /dev/full"));
+        break;
+    case Output::closed:
+        break;
+    }
+    int err = fds.add(memory_file(""));
+
+    std::vector<std::string> cmd = command(program, o.args);
+    if (!o.fault.call.empty()) {
+        const Fault &f = o.fault;
+        std::string when = std::to_string(f.first) + ".." + std::to_string(f.last);
         // LeakSanitizer, in a sanitized build, checks at exit through
         // ptrace, which a traced program cannot; every other test has it.
+        // strace leaves the program it traces running when it is killed, so
+        // the program is started through setpriv, to be killed with it.
         cmd.insert(cmd.begin(), {DIALOGUES_TEST_STRACE, "-qq", "-o", "/dev/null",
                                  "-E", "LSAN_OPTIONS=detect_leaks=0",
-                                 "-P", fault.call == "read" ? in_path : out_path,
-                                 "-e", "trace=" + fault.call,
-                                 "-e", "inject=" + fault.call + ":error=" + fault.error + ":when=" + when,
-                                 "--"});
+                                 "-P", f.call == "read" ? scratch.in() : scratch.out(),
+                                 "-e", "trace=" + f.call,
+                                 "-e", "inject=" + f.call + ":error=" + f.error + ":when=" + when,
+                                 "--", DIALOGUES_TEST_SETPRIV, "--pdeathsig", "KILL", "--"});
     }
-    pid_t pid = start(cmd, child_in, out, err);
-    wait_until(pid, Clock::now() + patience, result);
-    result.out = file_contents(out);
+
+    Result result;
+    pid_t pid = start(cmd, child_in, child_out, err, false, o.sigpipe_ignored);
+    if (o.out == Output::pipe)
+        fds.close_one(child_out); // the pipe ends when the program's copy closes
+    auto deadline = Clock::now() + patience;
+    auto drain = [&] {
+        if (reader < 0)
+            return false;
+        if (!read_some(reader, result.out, 10ms))
+            fds.close_one(reader);
+        return true;
+    };
+    if (!wait_until(pid, deadline, result, drain)) {
+        kill_group(pid);
+        result.timed_out = true;
+    }
+    // The program is gone; what it wrote may still be waiting to be read.
+    while (reader >= 0 && !result.timed_out && Clock::now() < deadline)
+        drain();
+    if (o.out == Output::file)
+        result.out = file_contents(child_out);
     result.err = file_contents(err);
-    for (int fd : {child_in, held, out, err})
-        if (fd >= 0)
-            close(fd);
-    unlink(in_path.c_str());
-    unlink(out_path.c_str());
-    rmdir(dir.c_str());
+    // The program shares the file's offset with us.
+    if (o.in == Input::file)
+        result.unread = file_contents(child_in, lseek(child_in, 0, SEEK_CUR));
     return result;
 }
 
-std::string ending(const Result &result)
+std::string ending(const Ending &how)
 {
-    if (result.timed_out)
+    if (how.timed_out)
         return "timed out";
-    if (result.signal != 0)
-        return "killed by signal " + std::to_string(result.signal) + " (" + strsignal(result.signal) + ")";
-    return "exit " + std::to_string(result.status);
+    if (how.signal != 0)
+        return "killed by signal " + std::to_string(how.signal) + " (" + strsignal(how.signal) + ")";
+    return "exit " + std::to_string(how.status);
+}
+
+std::string told(const Ending &how, std::string_view errors)
+{
+    return "the program ended: " + ending(how) + "; its standard error: " + quoted(errors);
+}
+
+std::string told(const Result &result)
+{
+    return told(result, result.err);
 }
 
 Session::Session(const std::string &program, Kind kind, bool sigpipe_ignored) : kind_(kind)
@@ -319,10 +417,8 @@ Session::Session(const std::string &program, Kind kind, bool sigpipe_ignored) : 
 
 Session::~Session()
 {
-    if (!exited_) {
-        kill(-pid_, SIGKILL);
-        waitpid(pid_, nullptr, 0);
-    }
+    if (!exited_)
+        kill_group(pid_);
     if (in_ >= 0)
         close(in_);
     if (out_ >= 0 && out_ != in_)
@@ -331,23 +427,9 @@ Session::~Session()
         close(err_);
 }
 
-// Reads what the program writes within timeout; false once its output has
-// ended (a pipe at its end, or a terminal whose other side is all closed).
 bool Session::read_some(milliseconds timeout)
 {
-    if (out_ < 0)
-        return false;
-    pollfd p{out_, POLLIN, 0};
-    poll(&p, 1, static_cast<int>(timeout.count()));
-    char buf[65536];
-    ssize_t n = read(out_, buf, sizeof buf);
-    if (n > 0) {
-        output_.append(buf, static_cast<std::size_t>(n));
-        return true;
-    }
-    if (n < 0 && (errno == EAGAIN || errno == EINTR))
-        return true;
-    return false; // 0 from a pipe, EIO from a terminal
+    return out_ >= 0 && harness::read_some(out_, output_, timeout);
 }
 
 bool Session::wait_for(std::string_view text, milliseconds timeout)
@@ -363,14 +445,7 @@ bool Session::wait_for(std::string_view text, milliseconds timeout)
 
 void Session::send(std::string_view text)
 {
-    for (std::size_t done = 0; done < text.size();) {
-        ssize_t n = write(in_, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            fail("write to program");
-        done += static_cast<std::size_t>(n);
-    }
+    write_all(in_, text, "write to program");
 }
 
 void Session::close_input()
@@ -396,18 +471,10 @@ void Session::close_output()
 bool Session::ended(milliseconds timeout)
 {
     auto deadline = Clock::now() + timeout;
-    int status = 0;
-    while (!exited_) {
-        if (waitpid(pid_, &status, WNOHANG) == pid_) {
-            exited_ = true;
-            status_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-            signal_ = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
-            break;
-        }
-        if (Clock::now() >= deadline)
+    if (!exited_) {
+        if (!wait_until(pid_, deadline, ending_, [this] { return read_some(10ms); }))
             return false;
-        if (!read_some(10ms))
-            std::this_thread::sleep_for(1ms);
+        exited_ = true;
     }
     // The program is gone; what it wrote may still be waiting to be read.
     while (Clock::now() < deadline && read_some(10ms)) {
@@ -418,6 +485,11 @@ bool Session::ended(milliseconds timeout)
 std::string Session::errors() const
 {
     return err_ >= 0 ? file_contents(err_) : std::string();
+}
+
+std::string Session::told() const
+{
+    return harness::told(ending_, errors());
 }
 
 } // namespace harness

@@ -1,6 +1,7 @@
 // Runs the built programs the way a person or a script would: with input from
 // a file, on pipes kept open, or on a pseudo-terminal. Every wait has a limit,
-// so a program that hangs fails its test instead of stalling the suite.
+// so a program that hangs fails its test instead of stalling the suite, and
+// no program outlives the test that started it.
 #pragma once
 
 #include <sys/types.h>
@@ -25,29 +26,10 @@ inline constexpr bool windows = DIALOGUES_TEST_WINDOWS;
 // The bytes a program writes for text with "\n" line ends.
 std::string text(std::string_view lines);
 
-// Where the program's standard output goes.
-enum class Output { pipe, file, full, closed };
-
-struct Result {
-    std::string out; // everything written to standard output
-    std::string err; // everything written to standard error
-    int status = -1; // exit status; -1 when it did not exit by itself
-    int signal = 0;  // the signal that ended it, 0 when none did
-    bool timed_out = false; // still running when the time ran out, and killed
-    // What the program left of the input file, from the offset where it
-    // stopped: what the next reader of that file would get.
-    std::string unread;
-};
-
 // The program's file name without its directory or ".exe", for naming test cases.
 std::string name_of(const std::string &program);
 
-// Runs program with standard input read from a file holding input, as
-// `program args < file`, and waits for it to end.
-Result run(const std::string &program, std::string_view input,
-           const std::vector<std::string> &args = {}, Output out = Output::pipe);
-
-// Standard input for the runs that make the program's input or output fail.
+// Standard input of a run.
 enum class Input {
     file,      // a file holding the input
     pipe,      // a pipe holding the input and kept open: a further read waits
@@ -55,9 +37,13 @@ enum class Input {
     closed,    // no standard input at all
 };
 
+// Standard output of a run.
+enum class Output { pipe, file, full, closed };
+
 // Calls number first to last of one system call (read or write) on the
 // program's standard input or output fail with error (EIO, EAGAIN, ...), by
-// strace's fault injection; no other call of the program is touched.
+// strace's fault injection; no other call of the program is touched. A
+// failing write needs Output::file, since strace picks the calls by path.
 struct Fault {
     std::string call;
     std::string error;
@@ -65,14 +51,45 @@ struct Fault {
     int last = 1;
 };
 
-// Runs program with standard input from in, holding input, and standard
-// output to a file, under strace when fault names a call to fail.
-Result run_failing(const std::string &program, std::string_view input, Input in,
-                   const Fault &fault = {});
+// What a run is given. Named, so that a call says what it changes:
+// run(program, {.input = "Ann\n", .out = Output::full}).
+struct Options {
+    std::string_view input = {};
+    Input in = Input::file;
+    Output out = Output::pipe;
+    Fault fault = {}; // none when its call is empty
+    std::vector<std::string> args = {};
+    bool sigpipe_ignored = false; // a write to a reader gone then fails instead of ending it
+};
+
+// How a program ended.
+struct Ending {
+    int status = -1;        // exit status; -1 when it did not exit by itself
+    int signal = 0;         // the signal that ended it, 0 when none did
+    bool timed_out = false; // still running when the time ran out, and killed
+};
+
+struct Result : Ending {
+    std::string out; // everything written to standard output
+    std::string err; // everything written to standard error
+    // What the program left of an input file, from the offset where it
+    // stopped: what the next reader of that file would get.
+    std::string unread;
+};
+
+// Runs program as `program args < input > output`, and waits for it to end;
+// under strace when the options name a fault.
+Result run(const std::string &program, const Options &options = {});
 
 // How a run ended, for a test's messages: "exit 1", "killed by signal 6
 // (Aborted)" or "timed out".
-std::string ending(const Result &result);
+std::string ending(const Ending &how);
+
+// For a failed assertion's message: how the program ended and what it wrote
+// to standard error, which a runner such as Wine also writes its own
+// complaints to.
+std::string told(const Ending &how, std::string_view errors);
+std::string told(const Result &result);
 
 // A program running with its standard input open, so a test can watch what it
 // writes before an answer is typed and whether it waits for one.
@@ -106,8 +123,9 @@ public:
 
     const std::string &output() const { return output_; }
     std::string errors() const;
-    int status() const { return status_; }
-    int signal() const { return signal_; }
+    int status() const { return ending_.status; }
+    // How it ended, and its standard error, for a failed assertion's message.
+    std::string told() const;
 
 private:
     bool read_some(milliseconds timeout);
@@ -118,8 +136,7 @@ private:
     int out_ = -1; // what the program writes
     int err_ = -1; // its standard error, pipes only
     bool exited_ = false;
-    int status_ = -1;
-    int signal_ = 0;
+    Ending ending_;
     std::string output_;
 };
 

@@ -1,25 +1,27 @@
 // The integer programs: countten, and the twins sumfront and sumback, which
 // add two 16-bit integers typed in decimal, hexadecimal or octal.
-#include "harness.hpp"
-
-#include <gtest/gtest.h>
+#include "drivers.hpp"
 
 #include <string>
 #include <tuple>
 #include <vector>
 
+namespace dialogues {
 namespace {
 
-using namespace std::chrono_literals;
+const Program &countten = program("countten");
+const Program *const adders[] = {&program("sumfront"), &program("sumback")};
 
-using harness::run;
-using harness::Session;
-using harness::text;
+const std::vector<Dialogue> countten_runs = {
+    {"countten_writes_zero_to_nine", &countten, "5\n", ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(Countten, Runs, testing::ValuesIn(countten_runs), by_name);
 
 struct Case {
     std::string name;
     std::string input;
-    std::string sum; // what follows "summa: "
+    std::string sum; // the sum the last line shows
     int status = 0;  // 1 when an operand was not read
 };
 
@@ -75,12 +77,6 @@ const std::vector<Case> cases = {
     {"hex_prefix_at_end", "5\n0x", "5", 1},
 };
 
-// Names the case in test listings instead of dumping its bytes.
-void PrintTo(const Case &c, std::ostream *os)
-{
-    *os << c.name;
-}
-
 // One value in each notation, with and without a sign where it has one.
 const struct {
     const char *name;
@@ -94,85 +90,90 @@ const struct {
     {"zero", "0", {"0", "-0", "+0", "0x0", "00", "-0x0"}},
 };
 
-std::vector<Case> all_cases()
+
+// Every row is for each twin, named after both.
+
+std::vector<Dialogue> sum_runs()
 {
-    std::vector<Case> all = cases;
-    for (const auto &n : notations)
-        for (std::size_t i = 0; i < n.forms.size(); i++)
-            all.push_back({std::string(n.name) + "_form" + std::to_string(i), n.forms[i] + " 0\n", n.sum});
+    std::vector<Dialogue> all;
+    for (const Program *p : adders) {
+        for (const Case &c : cases)
+            all.push_back({p->name + "_" + c.name, p, c.input, c.sum, c.status});
+        for (const auto &n : notations)
+            for (std::size_t i = 0; i < n.forms.size(); i++)
+                all.push_back({p->name + "_" + n.name + "_form" + std::to_string(i), p, n.forms[i] + " 0\n", n.sum});
+    }
     return all;
 }
 
-class Sum : public testing::TestWithParam<std::tuple<const char *, Case>> {};
-
-TEST_P(Sum, Dialogue)
-{
-    const auto &[program, c] = GetParam();
-    auto r = run(program, c.input);
-    EXPECT_EQ(r.out, text("a = b = summa: " + c.sum + "\n"));
-    EXPECT_EQ(r.err, "");
-    EXPECT_EQ(r.status, c.status);
-}
-
-INSTANTIATE_TEST_SUITE_P(Adders, Sum,
-                         testing::Combine(testing::Values(SUMFRONT, SUMBACK),
-                                          testing::ValuesIn(all_cases())),
-                         [](const auto &info) {
-                             return harness::name_of(std::get<0>(info.param)) + "_" + std::get<1>(info.param).name;
-                         });
-
-class Adder : public testing::TestWithParam<const char *> {};
-
-TEST_P(Adder, EachPromptWaitsForItsAnswer)
-{
-    Session s(GetParam());
-    ASSERT_TRUE(s.wait_for("a = "));
-    EXPECT_FALSE(s.ended(200ms));
-    EXPECT_EQ(s.output(), "a = ");
-    s.send("2\n");
-    ASSERT_TRUE(s.wait_for("b = "));
-    EXPECT_FALSE(s.ended(200ms));
-    EXPECT_EQ(s.output(), "a = b = ");
-    s.send("3\n");
-    ASSERT_TRUE(s.ended());
-    EXPECT_EQ(s.output(), text("a = b = summa: 5\n"));
-    EXPECT_EQ(s.status(), 0);
-}
-
 // Both numbers come from the first line, so the second prompt must not wait.
-TEST_P(Adder, OneLineAnswersBoth)
+std::vector<Dialogue> sum_one_line()
 {
-    for (const auto &[line, result] : {std::pair{"09\n", "9"}, {"12 34\n", "46"}}) {
-        Session s(GetParam());
-        ASSERT_TRUE(s.wait_for("a = "));
-        s.send(line);
-        ASSERT_TRUE(s.ended()) << "waited for a second answer after " << line;
-        EXPECT_EQ(s.output(), text(std::string("a = b = summa: ") + result + "\n"));
-        EXPECT_EQ(s.status(), 0);
+    std::vector<Dialogue> all;
+    for (const Program *p : adders) {
+        all.push_back({p->name + "_zero_then_nine", p, "09\n", "9"});
+        all.push_back({p->name + "_two_numbers", p, "12 34\n", "46"});
     }
+    return all;
 }
 
-TEST_P(Adder, ScreenOnTerminal)
+std::vector<Typed> sum_prompts()
 {
-    Session s(GetParam(), Session::Kind::terminal);
-    ASSERT_TRUE(s.wait_for("a = "));
-    s.send("2\n");
-    ASSERT_TRUE(s.wait_for("b = "));
-    s.send("3\n");
-    ASSERT_TRUE(s.ended());
-    EXPECT_EQ(s.output(), "a = 2\r\nb = 3\r\nsumma: 5\r\n");
-    EXPECT_EQ(s.status(), 0);
+    std::vector<Typed> all;
+    for (const Program *p : adders)
+        all.push_back({p->name + "_each_its_own", p, {"2\n", "3\n"}, "5"});
+    return all;
 }
 
-INSTANTIATE_TEST_SUITE_P(Adders, Adder, testing::Values(SUMFRONT, SUMBACK),
-                         [](const auto &info) { return harness::name_of(info.param); });
-
-TEST(Countten, WritesZeroToNine)
+std::vector<Typed> sum_screens()
 {
-    auto r = run(COUNTTEN, "5\n");
-    EXPECT_EQ(r.out, text("0\n1\n2\n3\n4\n5\n6\n7\n8\n9\n"));
-    EXPECT_EQ(r.err, "");
-    EXPECT_EQ(r.status, 0);
+    const std::string eof(1, end_of_file);
+    std::vector<Typed> all;
+    for (const Program *p : adders) {
+        all.push_back({p->name + "_typed_answers", p, {"2\n", "3\n"}, "5"});
+        // The first key hands over the number typed so far, the second ends
+        // the input; the second number is missing.
+        all.push_back({p->name + "_end_of_input_inside_number", p, {"12" + eof + eof}, "12", 1});
+        all.push_back({p->name + "_end_of_input_at_first_prompt", p, {eof}, "0", 1});
+        all.push_back({p->name + "_end_of_input_at_second_prompt", p, {"2\n", eof}, "2", 1});
+    }
+    return all;
 }
+
+// A number is taken up to what stops it.
+std::vector<Leftover> sum_leftovers()
+{
+    std::vector<Leftover> all;
+    for (const Program *p : adders)
+        for (const auto &[name, input, unread, status] :
+             {std::tuple{"typical", "2\n3\n", "\n", 0},
+              {"extra_words", "2 3 Lee\nrest of the file\n", " Lee\nrest of the file\n", 0},
+              {"letters_after_number", "12abc\n", "abc\n", 1},
+              {"letters_after_one_digit", "5x Lee\n", "x Lee\n", 1},
+              {"zero_then_nine", "09 Lee\n", " Lee\n", 0},
+              {"hex_prefix_without_digit", "2 0xg\n", "g\n", 1},
+              {"lone_sign", "2 -Lee\n", "Lee\n", 1},
+              {"first_number_missing", "Lee 3\n", "Lee 3\n", 1},
+              {"end_of_input", "2 3", "", 0}})
+            all.push_back({p->name + "_" + name, p, input, unread, status});
+    return all;
+}
+
+std::vector<ReadFailure> sum_read_failures()
+{
+    std::vector<ReadFailure> all;
+    for (const Program *p : adders)
+        all.push_back({p->name, p, "2\n1", "0", "3"});
+    return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(Sums, Runs, testing::ValuesIn(sum_runs()), by_name);
+INSTANTIATE_TEST_SUITE_P(Sums, AnswersOnOneLine, testing::ValuesIn(sum_one_line()), by_name);
+INSTANTIATE_TEST_SUITE_P(Sums, Prompts, testing::ValuesIn(sum_prompts()), by_name);
+INSTANTIATE_TEST_SUITE_P(Sums, OnTerminal, testing::ValuesIn(sum_screens()), by_name);
+INSTANTIATE_TEST_SUITE_P(Sums, UnreadInput, testing::ValuesIn(sum_leftovers()), by_name);
+INSTANTIATE_TEST_SUITE_P(Sums, FailingRead, testing::ValuesIn(read_failures(sum_read_failures())), by_name);
+INSTANTIATE_TEST_SUITE_P(Sums, FailingInput, testing::ValuesIn(sum_read_failures()), by_name);
 
 } // namespace
+} // namespace dialogues

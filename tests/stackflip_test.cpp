@@ -1,24 +1,22 @@
 // stackflip: its output, and its stack operations reached directly by taking
 // in the program's own file with its main routine renamed.
-#include "harness.hpp"
-
-#include <gtest/gtest.h>
+#include "drivers.hpp"
 
 #define main stackflip_main
 #include "stackflip.cpp"
 #undef main
 
+namespace dialogues {
 namespace {
 
-TEST(Stackflip, WritesTextReversed)
-{
-    auto r = harness::run(STACKFLIP, "My name is Tavo\n");
-    EXPECT_EQ(r.out, harness::text("ovaT si eman yM\n"));
-    EXPECT_EQ(r.err, "");
-    EXPECT_EQ(r.status, 0);
-}
+// Its own text as input changes nothing.
+const std::vector<Dialogue> runs = {
+    {"stackflip_writes_text_reversed", &program("stackflip"), "My name is Tavo\n", ""},
+};
 
-TEST(Stack, ResetEmpties)
+INSTANTIATE_TEST_SUITE_P(Stackflip, Runs, testing::ValuesIn(runs), by_name);
+
+TEST(StackflipStack, ResetEmpties)
 {
     stack st;
     st.top = 7;
@@ -26,7 +24,7 @@ TEST(Stack, ResetEmpties)
     EXPECT_EQ(st.top, -1);
 }
 
-TEST(Stack, OnePushOnePop)
+TEST(StackflipStack, OnePushOnePop)
 {
     stack st;
     reset(&st);
@@ -36,7 +34,7 @@ TEST(Stack, OnePushOnePop)
     EXPECT_EQ(st.top, -1);
 }
 
-TEST(Stack, LastInFirstOut)
+TEST(StackflipStack, LastInFirstOut)
 {
     stack st;
     reset(&st);
@@ -48,7 +46,7 @@ TEST(Stack, LastInFirstOut)
     EXPECT_EQ(st.top, -1);
 }
 
-TEST(Stack, ResetEmptiesAStackHoldingCharacters)
+TEST(StackflipStack, ResetEmptiesAStackHoldingCharacters)
 {
     stack st;
     reset(&st);
@@ -59,7 +57,7 @@ TEST(Stack, ResetEmptiesAStackHoldingCharacters)
     EXPECT_EQ(pop(&st), '\0');
 }
 
-TEST(Stack, FullStackRefusesPush)
+TEST(StackflipStack, FullStackRefusesPush)
 {
     stack st;
     reset(&st);
@@ -72,7 +70,7 @@ TEST(Stack, FullStackRefusesPush)
     EXPECT_EQ(st.top, 998);
 }
 
-TEST(Stack, PopOnEmptyGivesZeroCharacter)
+TEST(StackflipStack, PopOnEmptyGivesZeroCharacter)
 {
     stack st;
     reset(&st);
@@ -84,3 +82,4 @@ TEST(Stack, PopOnEmptyGivesZeroCharacter)
 }
 
 } // namespace
+} // namespace dialogues

@@ -1,0 +1,51 @@
+// The eight programs as their users meet them: each one's prompts and fixed
+// texts, written here once, and a typical dialogue. Every test takes a
+// program's words from here, so that a changed prompt is changed in one place.
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace dialogues {
+
+struct Program {
+    std::string name;
+    std::string path; // the built program, as the test runs it
+    bool reads;       // whether it asks for anything
+    // Its prompts as it writes them, in the order it asks; a prompt that
+    // starts a line begins with the line end of the line before.
+    std::vector<std::string> prompts;
+    // What its last line says before the result: all of the line for a
+    // program that makes nothing of its input.
+    std::string lead;
+    std::string answer; // a typical answer to all of its prompts
+    std::string result; // what that answer makes of its last line
+    int status;         // and the exit status then
+    int writes;         // the writes that dialogue is made in: one per flush
+
+    // The whole output of a dialogue whose last line shows result, with
+    // "\n" line ends: every prompt, then the last line.
+    std::string says(std::string_view result) const;
+    // The typical dialogue's whole output.
+    std::string output() const { return says(result); }
+};
+
+// The eight, in the order a reader meets them.
+const std::vector<Program> &programs();
+const Program &program(std::string_view name);
+
+// A row of any of the tests' tables shows as its name in test listings and
+// messages, instead of as its bytes.
+template <typename Row>
+    requires requires(const Row &row) { std::string(row.name); }
+void PrintTo(const Row &row, std::ostream *os)
+{
+    *os << row.name;
+}
+
+// Names the test cases of a table after its rows.
+inline constexpr auto by_name = [](const auto &info) { return std::string(info.param.name); };
+
+} // namespace dialogues
