@@ -118,20 +118,18 @@ elseif(PACK STREQUAL "zip")
     string(REGEX REPLACE "\\.zip$" "" top "${NAME}")
     fresh("${stage}")
     install_into("${stage}/${top}")
-    # zip keeps the modes it finds; the folders were made under the umask.
-    file(GLOB_RECURSE dirs LIST_DIRECTORIES true "${stage}/${top}/*")
-    list(APPEND dirs "${stage}/${top}")
-    foreach(dir IN LISTS dirs)
-        if(IS_DIRECTORY "${dir}")
-            file(CHMOD "${dir}" PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE
-                GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
-        endif()
-    endforeach()
-    # Every member by name, folders too, in name order; zip writes each
-    # one's time as local time, so in UTC it is the same everywhere.
+    # Every member by name, folders too, in name order. zip keeps the modes
+    # it finds, and the folders were made under the umask; it writes each
+    # member's time as local time, so in UTC it is the same everywhere.
     file(GLOB_RECURSE members RELATIVE "${stage}" LIST_DIRECTORIES true "${stage}/${top}/*")
     list(APPEND members "${top}")
     list(SORT members)
+    foreach(member IN LISTS members)
+        if(IS_DIRECTORY "${stage}/${member}")
+            file(CHMOD "${stage}/${member}" PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE
+                GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+        endif()
+    endforeach()
     execute_process(COMMAND "${TOUCH}" -h -d "@${epoch}" -- ${members}
         WORKING_DIRECTORY "${stage}" COMMAND_ERROR_IS_FATAL ANY)
     list(JOIN members "\n" list)

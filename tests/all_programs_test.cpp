@@ -8,8 +8,8 @@ namespace dialogues {
 namespace {
 
 INSTANTIATE_TEST_SUITE_P(All, EveryProgram, testing::ValuesIn(programs()), by_name);
-INSTANTIATE_TEST_SUITE_P(All, NonReader, testing::ValuesIn(non_readers()), by_name);
-INSTANTIATE_TEST_SUITE_P(All, Reader, testing::ValuesIn(readers()), by_name);
+INSTANTIATE_TEST_SUITE_P(All, NonReader, testing::ValuesIn(programs_that_read(false)), by_name);
+INSTANTIATE_TEST_SUITE_P(All, Reader, testing::ValuesIn(programs_that_read()), by_name);
 INSTANTIATE_TEST_SUITE_P(All, FailingWrite, testing::ValuesIn(write_failures()), by_name);
 
 } // namespace

@@ -72,20 +72,11 @@ std::vector<Failing> write_failures()
     return all;
 }
 
-std::vector<Program> readers()
+std::vector<Program> programs_that_read(bool reads)
 {
     std::vector<Program> some;
     for (const Program &p : programs())
-        if (p.reads)
-            some.push_back(p);
-    return some;
-}
-
-std::vector<Program> non_readers()
-{
-    std::vector<Program> some;
-    for (const Program &p : programs())
-        if (!p.reads)
+        if (p.reads == reads)
             some.push_back(p);
     return some;
 }

@@ -73,9 +73,8 @@ struct Failing {
 std::vector<Failing> read_failures(const std::vector<ReadFailure> &rows);
 // Each write of every program's typical dialogue failing, with EIO or EAGAIN.
 std::vector<Failing> write_failures();
-// The programs that read, or that do not.
-std::vector<Program> readers();
-std::vector<Program> non_readers();
+// The programs that read, or with false those that do not.
+std::vector<Program> programs_that_read(bool reads = true);
 
 class Runs : public testing::TestWithParam<Dialogue> {};
 class AnswersOnOneLine : public testing::TestWithParam<Dialogue> {};

@@ -340,7 +340,7 @@ Result run(const std::string &program, const Options &o)
     }
 
     Result result;
-    pid_t pid = start(cmd, child_in, child_out, err, false, o.sigpipe_ignored);
+    pid_t pid = start(cmd, child_in, child_out, err, false, false);
     if (o.out == Output::pipe)
         fds.close_one(child_out); // the pipe ends when the program's copy closes
     auto deadline = Clock::now() + patience;

@@ -59,7 +59,6 @@ struct Options {
     Output out = Output::pipe;
     Fault fault = {}; // none when its call is empty
     std::vector<std::string> args = {};
-    bool sigpipe_ignored = false; // a write to a reader gone then fails instead of ending it
 };
 
 // How a program ended.
