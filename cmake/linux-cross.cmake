@@ -1,0 +1,34 @@
+# What the toolchain files for Linux on another processor share; each sets
+#   dialogues_triplet    the GNU triplet of Debian's cross compiler
+#   dialogues_processor  CMAKE_SYSTEM_PROCESSOR, as uname -m says it there
+#   dialogues_package    the Debian package of that compiler
+#   dialogues_qemu       the qemu-user program that runs its programs here,
+#                        or empty where this machine runs them itself
+# and then includes this file.
+set(CMAKE_SYSTEM_NAME Linux)
+set(CMAKE_SYSTEM_PROCESSOR ${dialogues_processor})
+
+# Found here, so that a missing compiler is named with its package: CMake's
+# own message for a compiler it cannot find names none.
+include(${CMAKE_CURRENT_LIST_DIR}/find-tool.cmake)
+dialogues_find_tool(DIALOGUES_CROSS_CXX NAMES ${dialogues_triplet}-g++ PACKAGE ${dialogues_package}
+    WHY "This build is for ${dialogues_processor} Linux, with Debian's cross compiler"
+    OR "use another preset")
+set(CMAKE_CXX_COMPILER ${DIALOGUES_CROSS_CXX})
+string(REGEX REPLACE "g\\+\\+$" "gcc" dialogues_cross_cc "${DIALOGUES_CROSS_CXX}")
+set(CMAKE_C_COMPILER ${dialogues_cross_cc})
+
+set(CMAKE_FIND_ROOT_PATH /usr/${dialogues_triplet})
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+
+if(dialogues_qemu AND NOT CMAKE_CROSSCOMPILING_EMULATOR)
+    dialogues_find_tool(DIALOGUES_QEMU NAMES ${dialogues_qemu} PACKAGE qemu-user
+        WHY "The ${dialogues_processor} programs run here under ${dialogues_qemu}"
+        OR "use another preset")
+    # The dynamic loader and libraries of the cross toolchain, for a
+    # program that is not static.
+    set(CMAKE_CROSSCOMPILING_EMULATOR ${DIALOGUES_QEMU} -L /usr/${dialogues_triplet})
+endif()
