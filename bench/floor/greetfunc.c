@@ -1,2 +1,0 @@
-/* Floor for greetfunc, whose dialogue is greetname's. */
-#include "greetname.c"

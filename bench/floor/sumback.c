@@ -1,2 +1,0 @@
-/* Floor for sumback, whose dialogue is sumfront's. */
-#include "sumfront.c"
