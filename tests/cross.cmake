@@ -57,16 +57,17 @@ elseif(dialogues_qemu)
         WHY "The ${CMAKE_SYSTEM_PROCESSOR} programs are tested here under ${dialogues_qemu}"
         OR "configure with -DDIALOGUES_TESTS=OFF to build only the programs")
 else()
-    # No runner: the programs must run here as they are. Tried once here,
-    # linked as they are, so that a machine that cannot run them (an x86-64
-    # kernel built without 32-bit support) says so instead of failing every
-    # test with the same cause.
+    # No runner: the programs must run here as they are. A program linked
+    # as they are is tried when configuring, so that a machine that cannot
+    # run them (an x86-64 kernel built without 32-bit support) says so,
+    # instead of failing every test with the same cause.
     get_target_property(link dialogues_program INTERFACE_LINK_OPTIONS)
     if(NOT link)
         set(link "")
     endif()
     set(probe ${CMAKE_CURRENT_BINARY_DIR}/runs-here)
-    try_compile(probe_built SOURCE_FROM_CONTENT runs-here.cpp "int main() { return 0; }\n"
+    try_compile(probe_built SOURCE_FROM_CONTENT runs-here.cpp
+        "#include <iostream>\nint main() { std::cout << 1 << std::endl; }\n"
         NO_CACHE COMPILE_DEFINITIONS -fPIE LINK_OPTIONS ${link} COPY_FILE ${probe})
     set(probe_ran 1)
     if(probe_built)
