@@ -24,11 +24,14 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
+# Only the tests run the programs, so only they need qemu-user: without it
+# the programs still build, and the tests say what is missing
+# (tests/cross.cmake).
 if(dialogues_qemu AND NOT CMAKE_CROSSCOMPILING_EMULATOR)
-    dialogues_find_tool(DIALOGUES_QEMU NAMES ${dialogues_qemu} PACKAGE qemu-user
-        WHY "The ${dialogues_processor} programs run here under ${dialogues_qemu}"
-        OR "use another preset")
-    # The dynamic loader and libraries of the cross toolchain, for a
-    # program that is not static.
-    set(CMAKE_CROSSCOMPILING_EMULATOR ${DIALOGUES_QEMU} -L /usr/${dialogues_triplet})
+    find_program(DIALOGUES_QEMU ${dialogues_qemu})
+    if(DIALOGUES_QEMU)
+        # With the cross toolchain's loader and libraries, for a program that
+        # is not static.
+        set(CMAKE_CROSSCOMPILING_EMULATOR ${DIALOGUES_QEMU} -L /usr/${dialogues_triplet})
+    endif()
 endif()

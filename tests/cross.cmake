@@ -1,36 +1,86 @@
-# The suite of a cross build for Windows: the host suite, built by this
-# project configured again for the build machine, runs the .exe programs
-# under Wine. Its tests are listed in this build's own CTest file.
-if(NOT WIN32 OR NOT CMAKE_CROSSCOMPILING_EMULATOR MATCHES "wine")
-    message(FATAL_ERROR
-        "Only a cross build for Windows can be tested, through Wine: the toolchain "
-        "file sets CMAKE_CROSSCOMPILING_EMULATOR to wine64 when it finds it "
-        "(Debian and Ubuntu: apt-get install wine wine64). Configure with "
-        "-DDIALOGUES_TESTS=OFF to build only the programs.")
-endif()
-dialogues_find_tool(DIALOGUES_WINESERVER NAMES wineserver wineserver64 HINTS /usr/lib/wine
-    PACKAGE wine wine64 WHY "The Windows programs are tested under Wine, whose server the tests keep up"
-    OR "configure with -DDIALOGUES_TESTS=OFF to build only the programs")
-# Each program runs with the address space laid out the same every time
-# (setarch -R); see wine-run.in.
-dialogues_find_tool(DIALOGUES_SETARCH NAMES setarch PACKAGE util-linux
-    WHY "The Windows programs start under setarch -R, so that Wine finds its fixed addresses free"
-    OR "configure with -DDIALOGUES_TESTS=OFF to build only the programs")
+# The suite of a cross build: the host suite, built by this project configured
+# again for the build machine, runs the cross-built programs through a runner
+# (Wine for Windows programs, qemu-user for those of another processor), or
+# directly where this machine runs them itself, as an x86-64 Linux runs i686
+# ones. Its tests are listed in this build's own CTest file.
+set(runner "")
+set(host_options "")
+if(WIN32)
+    if(NOT CMAKE_CROSSCOMPILING_EMULATOR MATCHES "wine")
+        message(FATAL_ERROR
+            "A cross build for Windows is tested through Wine: the toolchain "
+            "file sets CMAKE_CROSSCOMPILING_EMULATOR to wine64 when it finds it "
+            "(Debian and Ubuntu: apt-get install wine wine64). Configure with "
+            "-DDIALOGUES_TESTS=OFF to build only the programs.")
+    endif()
+    dialogues_find_tool(DIALOGUES_WINESERVER NAMES wineserver wineserver64 HINTS /usr/lib/wine
+        PACKAGE wine wine64 WHY "The Windows programs are tested under Wine, whose server the tests keep up"
+        OR "configure with -DDIALOGUES_TESTS=OFF to build only the programs")
+    # Each program runs with the address space laid out the same every time
+    # (setarch -R); see wine-run.in.
+    dialogues_find_tool(DIALOGUES_SETARCH NAMES setarch PACKAGE util-linux
+        WHY "The Windows programs start under setarch -R, so that Wine finds its fixed addresses free"
+        OR "configure with -DDIALOGUES_TESTS=OFF to build only the programs")
 
-# Wine keeps its state in a prefix: the build has its own, made by the first
-# test, with one server kept up for the whole run so that each program starts
-# in a few milliseconds instead of seconds.
-set(wine ${CMAKE_CROSSCOMPILING_EMULATOR})
-set(wineserver ${DIALOGUES_WINESERVER})
-set(setarch ${DIALOGUES_SETARCH})
-set(prefix ${CMAKE_CURRENT_BINARY_DIR}/wine)
-configure_file(wine-run.in wine-run @ONLY
-    FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
-set(runner ${CMAKE_CURRENT_BINARY_DIR}/wine-run)
-add_test(NAME wine_start COMMAND ${runner} --start)
-add_test(NAME wine_stop COMMAND ${runner} --stop)
-set_tests_properties(wine_start PROPERTIES FIXTURES_SETUP wine TIMEOUT 120)
-set_tests_properties(wine_stop PROPERTIES FIXTURES_CLEANUP wine TIMEOUT 60)
+    # Wine keeps its state in a prefix: the build has its own, made by the
+    # first test, with one server kept up for the whole run so that each
+    # program starts in a few milliseconds instead of seconds.
+    set(wine ${CMAKE_CROSSCOMPILING_EMULATOR})
+    set(wineserver ${DIALOGUES_WINESERVER})
+    set(setarch ${DIALOGUES_SETARCH})
+    set(prefix ${CMAKE_CURRENT_BINARY_DIR}/wine)
+    configure_file(wine-run.in wine-run @ONLY
+        FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+    set(runner ${CMAKE_CURRENT_BINARY_DIR}/wine-run)
+    add_test(NAME wine_start COMMAND ${runner} --start)
+    add_test(NAME wine_stop COMMAND ${runner} --stop)
+    set_tests_properties(wine_start PROPERTIES FIXTURES_SETUP wine TIMEOUT 120)
+    set_tests_properties(wine_stop PROPERTIES FIXTURES_CLEANUP wine TIMEOUT 60)
+    list(APPEND host_options -DDIALOGUES_TEST_WINDOWS=ON -DDIALOGUES_TEST_FIXTURE=wine)
+elseif(CMAKE_CROSSCOMPILING_EMULATOR)
+    # The emulator is a command with arguments (qemu-aarch64 -L DIR), and the
+    # harness takes one program to run each program through: a script that
+    # runs the whole command.
+    set(emulator "")
+    foreach(word IN LISTS CMAKE_CROSSCOMPILING_EMULATOR)
+        string(REPLACE "'" "'\\''" word "${word}")
+        list(APPEND emulator "'${word}'")
+    endforeach()
+    list(JOIN emulator " " emulator)
+    configure_file(emulator-run.in emulator-run @ONLY
+        FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+    set(runner ${CMAKE_CURRENT_BINARY_DIR}/emulator-run)
+elseif(dialogues_qemu)
+    # The toolchain file (linux-cross.cmake) looked for qemu-user and did not
+    # find it; the programs build without it, their tests do not.
+    dialogues_find_tool(DIALOGUES_QEMU NAMES ${dialogues_qemu} PACKAGE qemu-user
+        WHY "The ${CMAKE_SYSTEM_PROCESSOR} programs are tested here under ${dialogues_qemu}"
+        OR "configure with -DDIALOGUES_TESTS=OFF to build only the programs")
+else()
+    # No runner: the programs must run here as they are. A program linked
+    # as they are is tried when configuring, so that a machine that cannot
+    # run them (an x86-64 kernel built without 32-bit support) says so,
+    # instead of failing every test with the same cause.
+    get_target_property(link dialogues_program INTERFACE_LINK_OPTIONS)
+    if(NOT link)
+        set(link "")
+    endif()
+    set(probe ${CMAKE_CURRENT_BINARY_DIR}/runs-here)
+    try_compile(probe_built SOURCE_FROM_CONTENT runs-here.cpp
+        "#include <iostream>\nint main() { std::cout << 1 << std::endl; }\n"
+        NO_CACHE COMPILE_DEFINITIONS -fPIE LINK_OPTIONS ${link} COPY_FILE ${probe})
+    set(probe_ran 1)
+    if(probe_built)
+        execute_process(COMMAND ${probe} RESULT_VARIABLE probe_ran OUTPUT_QUIET ERROR_QUIET)
+    endif()
+    if(NOT probe_ran EQUAL 0)
+        message(FATAL_ERROR
+            "The ${CMAKE_SYSTEM_PROCESSOR} programs of this build do not run on this "
+            "machine, and nothing runs them (CMAKE_CROSSCOMPILING_EMULATOR is not set). "
+            "Set it to an emulator that runs them, or configure with "
+            "-DDIALOGUES_TESTS=OFF to build only the programs.")
+    endif()
+endif()
 
 include(ExternalProject)
 ExternalProject_Add(host_tests
@@ -41,8 +91,7 @@ ExternalProject_Add(host_tests
         -DDIALOGUES_WERROR=${DIALOGUES_WERROR}
         -DDIALOGUES_TEST_PROGRAMS_DIR=${PROJECT_BINARY_DIR}/bin
         -DDIALOGUES_TEST_RUNNER=${runner}
-        -DDIALOGUES_TEST_WINDOWS=ON
-        -DDIALOGUES_TEST_FIXTURE=wine
+        ${host_options}
     INSTALL_COMMAND ""
     BUILD_ALWAYS ON
     DEPENDS ${DIALOGUES_PROGRAMS})
