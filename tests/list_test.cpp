@@ -1,0 +1,90 @@
+// The list of the programs and the suite agree: every listed program has its
+// row in the table of the dialogues and cases of its own, and every row is a
+// listed program's. So a program added to the list alone fails here, by name,
+// instead of passing untested.
+#include "programs.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+namespace dialogues {
+namespace {
+
+const Listed *find_listed(std::string_view name)
+{
+    auto at = std::ranges::find(listed(), name, &Listed::name);
+    return at == listed().end() ? nullptr : &*at;
+}
+
+const Program *find_row(std::string_view name)
+{
+    auto at = std::ranges::find(table(), name, &Program::name);
+    return at == table().end() ? nullptr : &*at;
+}
+
+TEST(TheList, EveryProgramHasItsRow)
+{
+    for (const Listed &l : listed()) {
+        if (!l.twin.empty()) {
+            EXPECT_EQ(find_row(l.name), nullptr)
+                << l.name << " has a row of its own in the table of the dialogues (tests/programs.cpp), "
+                << "but its dialogue is its twin's, " << l.twin << "'s";
+            continue;
+        }
+        const Program *row = find_row(l.name);
+        if (!row) {
+            ADD_FAILURE() << l.name << " has no row in the table of the dialogues (tests/programs.cpp)";
+            continue;
+        }
+        // What the list says of its input, the row's prompts must say too.
+        EXPECT_EQ(!row->prompts.empty(), l.reads)
+            << l.name << (l.reads ? " reads, as the list says, but its row (tests/programs.cpp) has no prompt"
+                                  : " reads nothing, as the list says, but its row (tests/programs.cpp) has prompts");
+    }
+}
+
+TEST(TheList, EveryRowIsAListedProgram)
+{
+    for (const Program &row : table())
+        EXPECT_NE(find_listed(row.name), nullptr)
+            << "the table of the dialogues (tests/programs.cpp) has a row for " << row.name
+            << ", which the list of the programs (CMakeLists.txt) does not name";
+}
+
+// Its own cases, in the table of whole dialogues that every program has
+// (a test suite instantiated as Runs), each case named after its program,
+// as tests/mutate finds a program's tests. GoogleTest's registry holds every
+// test, whichever of them this run is filtered to.
+TEST(TheList, EveryProgramHasRunsOfItsOwn)
+{
+    std::vector<std::string> cases;
+    const testing::UnitTest &suite = *testing::UnitTest::GetInstance();
+    for (int i = 0; i < suite.total_test_suite_count(); i++) {
+        const testing::TestSuite &tests = *suite.GetTestSuite(i);
+        if (!std::string_view(tests.name()).ends_with("/Runs"))
+            continue;
+        for (int j = 0; j < tests.total_test_count(); j++) {
+            std::string_view name = tests.GetTestInfo(j)->name(); // "WholeOutputAndStatus/greetname_typical"
+            cases.emplace_back(name.substr(name.find('/') + 1));
+        }
+    }
+    for (const Listed &l : listed()) {
+        // A case is the program's whose name begins it, the longest of them
+        // where one name begins another.
+        bool found = std::ranges::any_of(cases, [&](const std::string &c) {
+            if (!c.starts_with(l.name + "_"))
+                return false;
+            return std::ranges::none_of(listed(), [&](const Listed &other) {
+                return other.name.size() > l.name.size() && c.starts_with(other.name + "_");
+            });
+        });
+        EXPECT_TRUE(found) << l.name << " has no case of its own in the table of whole dialogues (Runs): "
+                           << "INSTANTIATE_TEST_SUITE_P(..., Runs, ...) with a case named " << l.name << "_...";
+    }
+}
+
+} // namespace
+} // namespace dialogues
