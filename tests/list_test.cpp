@@ -29,9 +29,9 @@ TEST(TheList, EveryProgramHasItsRow)
 {
     for (const Listed &l : listed()) {
         if (!l.twin.empty()) {
-            EXPECT_EQ(find_row(l.name), nullptr)
-                << l.name << " has a row of its own in the table of the dialogues (tests/programs.cpp), "
-                << "but its dialogue is its twin's, " << l.twin << "'s";
+            if (find_row(l.name))
+                ADD_FAILURE() << l.name << " has a row of its own in the table of the dialogues "
+                              << "(tests/programs.cpp), but its dialogue is its twin's, " << l.twin << "'s";
             continue;
         }
         const Program *row = find_row(l.name);
@@ -40,18 +40,19 @@ TEST(TheList, EveryProgramHasItsRow)
             continue;
         }
         // What the list says of its input, the row's prompts must say too.
-        EXPECT_EQ(!row->prompts.empty(), l.reads)
-            << l.name << (l.reads ? " reads, as the list says, but its row (tests/programs.cpp) has no prompt"
-                                  : " reads nothing, as the list says, but its row (tests/programs.cpp) has prompts");
+        if (row->prompts.empty() == l.reads)
+            ADD_FAILURE() << l.name
+                          << (l.reads ? " reads, as the list says, but its row (tests/programs.cpp) has no prompt"
+                                      : " reads nothing, as the list says, but its row (tests/programs.cpp) has prompts");
     }
 }
 
 TEST(TheList, EveryRowIsAListedProgram)
 {
     for (const Program &row : table())
-        EXPECT_NE(find_listed(row.name), nullptr)
-            << "the table of the dialogues (tests/programs.cpp) has a row for " << row.name
-            << ", which the list of the programs (CMakeLists.txt) does not name";
+        if (!find_listed(row.name))
+            ADD_FAILURE() << "the table of the dialogues (tests/programs.cpp) has a row for " << row.name
+                          << ", which the list of the programs (CMakeLists.txt) does not name";
 }
 
 // Its own cases, in the table of whole dialogues that every program has
@@ -81,8 +82,9 @@ TEST(TheList, EveryProgramHasRunsOfItsOwn)
                 return other.name.size() > l.name.size() && c.starts_with(other.name + "_");
             });
         });
-        EXPECT_TRUE(found) << l.name << " has no case of its own in the table of whole dialogues (Runs): "
-                           << "INSTANTIATE_TEST_SUITE_P(..., Runs, ...) with a case named " << l.name << "_...";
+        if (!found)
+            ADD_FAILURE() << l.name << " has no case of its own in the table of whole dialogues (Runs): "
+                          << "INSTANTIATE_TEST_SUITE_P(..., Runs, ...) with a case named " << l.name << "_...";
     }
 }
 
