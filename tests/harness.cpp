@@ -160,8 +160,9 @@ const std::vector<std::string> &environment()
         for (char **entry = environ; *entry; entry++) {
             std::string_view variable = *entry;
             std::string_view name = variable.substr(0, variable.find('='));
-            if (std::ranges::find(names, name) != std::end(names) ||
-                std::ranges::any_of(prefixes, [&](std::string_view p) { return name.starts_with(p); }))
+            auto begins = [&](std::string_view prefix) { return name.starts_with(prefix); };
+            if (std::find(std::begin(names), std::end(names), name) != std::end(names) ||
+                std::any_of(std::begin(prefixes), std::end(prefixes), begins))
                 all.emplace_back(variable);
         }
         return all;

@@ -13,15 +13,16 @@
 namespace dialogues {
 namespace {
 
+// The algorithms of std::ranges are not in libc++ 14, so these use the older ones.
 const Listed *find_listed(std::string_view name)
 {
-    auto at = std::ranges::find(listed(), name, &Listed::name);
+    auto at = std::find_if(listed().begin(), listed().end(), [&](const Listed &l) { return l.name == name; });
     return at == listed().end() ? nullptr : &*at;
 }
 
 const Program *find_row(std::string_view name)
 {
-    auto at = std::ranges::find(table(), name, &Program::name);
+    auto at = std::find_if(table().begin(), table().end(), [&](const Program &p) { return p.name == name; });
     return at == table().end() ? nullptr : &*at;
 }
 
@@ -75,10 +76,10 @@ TEST(TheList, EveryProgramHasRunsOfItsOwn)
     for (const Listed &l : listed()) {
         // A case is the program's whose name begins it, the longest of them
         // where one name begins another.
-        bool found = std::ranges::any_of(cases, [&](const std::string &c) {
+        bool found = std::any_of(cases.begin(), cases.end(), [&](const std::string &c) {
             if (!c.starts_with(l.name + "_"))
                 return false;
-            return std::ranges::none_of(listed(), [&](const Listed &other) {
+            return std::none_of(listed().begin(), listed().end(), [&](const Listed &other) {
                 return other.name.size() > l.name.size() && c.starts_with(other.name + "_");
             });
         });
