@@ -147,10 +147,11 @@ std::vector<std::string> command(const std::string &program, const std::vector<s
 // so that what a tool around the suite puts there cannot reach the programs:
 // a library that reprotest's faketime or fakeroot preloads would open its
 // own files on the lowest free descriptors, and a closed standard input or
-// output would then be open. The programs read no variable; these are for
-// what runs them: the sanitizers' options, Wine and qemu-user with their
-// own variables, the shell script that starts Wine, and the libraries of a
-// program linked against a compiler's own.
+// output would then be open. The programs read no variable; those kept are
+// for what runs them: the sanitizers' options, HOME, TMPDIR and the WINE
+// and QEMU_ variables for Wine and qemu-user, PATH for the shell script that
+// starts Wine, and LD_LIBRARY_PATH for a program linked against a
+// compiler's own libraries.
 const std::vector<std::string> &environment()
 {
     static const std::vector<std::string> kept = [] {
