@@ -2,7 +2,8 @@
 #
 # Reads the one list of the programs: each one's name, READS where it reads
 # standard input, and TWIN OTHER where its dialogue is OTHER's, byte for byte,
-# so that it shares OTHER's manual page, benchmark floor and fuzz seeds. Sets
+# so that it shares OTHER's manual page, row in the tests' table of the
+# dialogues, benchmark floor and fuzz seeds. Sets
 #
 #   DIALOGUES_PROGRAMS         the names, in the list's order
 #   DIALOGUES_READERS          those that read

@@ -1,5 +1,5 @@
-// The greeting programs: hellotext, and the twins greetname and greetfunc,
-// whose dialogues are the same byte for byte.
+// The greeting programs: hellotext, and greetname with its twins, whose
+// dialogues are the same byte for byte.
 #include "drivers.hpp"
 
 #include <string>
@@ -12,7 +12,7 @@ namespace {
 using harness::Output;
 
 const Program &hellotext = program("hellotext");
-const Program *const greeters[] = {&program("greetname"), &program("greetfunc")};
+const std::vector<const Program *> greeters = with_twins("greetname");
 
 const std::vector<Dialogue> hellotext_runs = {
     {"hellotext_writes_its_line", &hellotext, "", ""},
@@ -85,7 +85,7 @@ const Case cases[] = {
 const Case control_z = {"control_z_ends_input_on_windows_only", "Ann\x1a" "Lee\n",
                         harness::windows ? "Ann" : "Ann\x1a" "Lee"};
 
-// Every row is for each twin, named after both.
+// Every row is for each twin, named after it.
 
 std::vector<Dialogue> greeting_runs()
 {

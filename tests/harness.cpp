@@ -11,6 +11,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -142,6 +143,34 @@ std::vector<std::string> command(const std::string &program, const std::vector<s
     return argv;
 }
 
+// The environment every program runs in, built here rather than inherited,
+// so that what a tool around the suite puts there cannot reach the programs:
+// a library that reprotest's faketime or fakeroot preloads would open its
+// own files on the lowest free descriptors, and a closed standard input or
+// output would then be open. The programs read no variable; those kept are
+// for what runs them: the sanitizers' options, HOME, TMPDIR and the WINE
+// and QEMU_ variables for Wine and qemu-user, PATH for the shell script that
+// starts Wine, and LD_LIBRARY_PATH for a program linked against a
+// compiler's own libraries.
+const std::vector<std::string> &environment()
+{
+    static const std::vector<std::string> kept = [] {
+        static constexpr std::string_view names[] = {"PATH", "HOME", "TMPDIR", "LD_LIBRARY_PATH"};
+        static constexpr std::string_view prefixes[] = {"ASAN_", "UBSAN_", "LSAN_", "WINE", "QEMU_"};
+        std::vector<std::string> all;
+        for (char **entry = environ; *entry; entry++) {
+            std::string_view variable = *entry;
+            std::string_view name = variable.substr(0, variable.find('='));
+            auto begins = [&](std::string_view prefix) { return name.starts_with(prefix); };
+            if (std::find(std::begin(names), std::end(names), name) != std::end(names) ||
+                std::any_of(std::begin(prefixes), std::end(prefixes), begins))
+                all.emplace_back(variable);
+        }
+        return all;
+    }();
+    return kept;
+}
+
 // Starts the command in a child whose descriptors 0, 1 and 2 are the given
 // ones (-1 leaves that descriptor closed); with terminal, in is a terminal
 // that becomes the child's controlling one. Every descriptor of ours is
@@ -153,6 +182,10 @@ pid_t start(const std::vector<std::string> &cmd, int in, int out, int err, bool 
     for (const std::string &arg : cmd)
         argv.push_back(const_cast<char *>(arg.c_str()));
     argv.push_back(nullptr);
+    std::vector<char *> envp;
+    for (const std::string &variable : environment())
+        envp.push_back(const_cast<char *>(variable.c_str()));
+    envp.push_back(nullptr);
 
     pid_t parent = getpid();
     pid_t pid = fork();
@@ -182,7 +215,7 @@ pid_t start(const std::vector<std::string> &cmd, int in, int out, int err, bool 
                 _exit(126);
         }
         signal(SIGPIPE, sigpipe_ignored ? SIG_IGN : SIG_DFL);
-        execv(argv[0], argv.data());
+        execve(argv[0], argv.data(), envp.data());
         _exit(127);
     }
     if (!terminal)
@@ -254,12 +287,6 @@ std::string quoted(std::string_view bytes)
 }
 
 } // namespace
-
-std::string name_of(const std::string &program)
-{
-    std::string name = program.substr(program.rfind('/') + 1);
-    return name.substr(0, name.rfind(".exe"));
-}
 
 std::string text(std::string_view lines)
 {

@@ -1,7 +1,8 @@
 // Runs the built programs the way a person or a script would: with input from
 // a file, on pipes kept open, or on a pseudo-terminal. Every wait has a limit,
 // so a program that hangs fails its test instead of stalling the suite, and
-// no program outlives the test that started it.
+// no program outlives the test that started it. Every program runs in an
+// environment of the harness's own, whatever the suite was started in.
 #pragma once
 
 #include <sys/types.h>
@@ -25,9 +26,6 @@ inline constexpr bool windows = DIALOGUES_TEST_WINDOWS;
 
 // The bytes a program writes for text with "\n" line ends.
 std::string text(std::string_view lines);
-
-// The program's file name without its directory or ".exe", for naming test cases.
-std::string name_of(const std::string &program);
 
 // Standard input of a run.
 enum class Input {

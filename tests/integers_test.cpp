@@ -1,5 +1,5 @@
-// The integer programs: countten, and the twins sumfront and sumback, which
-// add two 16-bit integers typed in decimal, hexadecimal or octal.
+// The integer programs: countten, and sumfront with its twins, which add two
+// 16-bit integers typed in decimal, hexadecimal or octal.
 #include "drivers.hpp"
 
 #include <string>
@@ -10,7 +10,7 @@ namespace dialogues {
 namespace {
 
 const Program &countten = program("countten");
-const Program *const adders[] = {&program("sumfront"), &program("sumback")};
+const std::vector<const Program *> adders = with_twins("sumfront");
 
 const std::vector<Dialogue> countten_runs = {
     {"countten_writes_zero_to_nine", &countten, "5\n", ""},
@@ -91,7 +91,7 @@ const struct {
 };
 
 
-// Every row is for each twin, named after both.
+// Every row is for each twin, named after it.
 
 std::vector<Dialogue> sum_runs()
 {

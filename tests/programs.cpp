@@ -12,19 +12,44 @@ std::string Program::says(std::string_view last) const
     return all + lead + std::string(last) + "\n";
 }
 
-const std::vector<Program> &programs()
+const std::vector<Listed> &listed()
+{
+    // Each program's name, path, whether it reads and its twin, from the
+    // build, in the form {"name", "path", true, "twin"}, ...
+    static const std::vector<Listed> all = {DIALOGUES_LISTED};
+    return all;
+}
+
+const std::vector<Program> &table()
 {
     static const std::vector<Program> all = {
-        {"hellotext", HELLOTEXT, false, {}, "Hello C++", "", "", 0, 1},
-        {"greetname", GREETNAME, true, {"What is your name: "}, "Hello: ", "Ann\n", "Ann", 0, 2},
-        {"greetfunc", GREETFUNC, true, {"What is your name: "}, "Hello: ", "Ann\n", "Ann", 0, 2},
-        {"countten", COUNTTEN, false, {}, "0\n1\n2\n3\n4\n5\n6\n7\n8\n9", "", "", 0, 10},
-        {"fullname", FULLNAME, true, {"Your surname: ", "\nYour name: ", "\nYour patronymic name: "}, "\n",
+        {"hellotext", {}, "Hello C++", "", "", 0, 1},
+        {"greetname", {"What is your name: "}, "Hello: ", "Ann\n", "Ann", 0, 2},
+        {"countten", {}, "0\n1\n2\n3\n4\n5\n6\n7\n8\n9", "", "", 0, 10},
+        {"fullname", {"Your surname: ", "\nYour name: ", "\nYour patronymic name: "}, "\n",
          "Petrov\nIvan\nSergeevich\n", "Petrov Ivan Sergeevich", 0, 4},
-        {"sumfront", SUMFRONT, true, {"a = ", "b = "}, "summa: ", "2\n3\n", "5", 0, 3},
-        {"sumback", SUMBACK, true, {"a = ", "b = "}, "summa: ", "2\n3\n", "5", 0, 3},
-        {"stackflip", STACKFLIP, false, {}, "ovaT si eman yM", "", "", 0, 1},
+        {"sumfront", {"a = ", "b = "}, "summa: ", "2\n3\n", "5", 0, 3},
+        {"stackflip", {}, "ovaT si eman yM", "", "", 0, 1},
     };
+    return all;
+}
+
+const std::vector<Program> &programs()
+{
+    static const std::vector<Program> all = [] {
+        std::vector<Program> some;
+        for (const Listed &l : listed())
+            for (const Program &row : table())
+                if (row.name == (l.twin.empty() ? l.name : l.twin)) {
+                    Program p = row;
+                    p.name = l.name;
+                    p.path = l.path;
+                    p.reads = l.reads;
+                    p.twin = l.twin;
+                    some.push_back(p);
+                }
+        return some;
+    }();
     return all;
 }
 
@@ -33,7 +58,17 @@ const Program &program(std::string_view name)
     for (const Program &p : programs())
         if (p.name == name)
             return p;
-    throw std::invalid_argument("no program " + std::string(name));
+    throw std::invalid_argument("no program " + std::string(name) + " among the listed ones with a row");
+}
+
+std::vector<const Program *> with_twins(std::string_view name)
+{
+    program(name); // which must be there
+    std::vector<const Program *> some;
+    for (const Program &p : programs())
+        if (p.name == name || p.twin == name)
+            some.push_back(&p);
+    return some;
 }
 
 } // namespace dialogues

@@ -1,6 +1,8 @@
-// The eight programs as their users meet them: each one's prompts and fixed
+// The programs as their users meet them: each one's prompts and fixed
 // texts, written here once, and a typical dialogue. Every test takes a
 // program's words from here, so that a changed prompt is changed in one place.
+// Which programs there are, which of them read and which share a dialogue
+// is the list's, in CMakeLists.txt, which the build hands to the suite.
 #pragma once
 
 #include <ostream>
@@ -12,8 +14,6 @@ namespace dialogues {
 
 struct Program {
     std::string name;
-    std::string path; // the built program, as the test runs it
-    bool reads;       // whether it asks for anything
     // Its prompts as it writes them, in the order it asks; a prompt that
     // starts a line begins with the line end of the line before.
     std::vector<std::string> prompts;
@@ -24,6 +24,10 @@ struct Program {
     std::string result; // what that answer makes of its last line
     int status;         // and the exit status then
     int writes;         // the writes that dialogue is made in: one per flush
+    // From the list of the programs:
+    std::string path = {}; // the built program, as the test runs it
+    bool reads = false;    // whether it asks for anything
+    std::string twin = {}; // the program whose dialogue it shares, or empty
 
     // The whole output of a dialogue whose last line shows result, with
     // "\n" line ends: every prompt, then the last line.
@@ -32,9 +36,27 @@ struct Program {
     std::string output() const { return says(result); }
 };
 
-// The eight, in the order a reader meets them.
+// A program as the list gives it.
+struct Listed {
+    std::string name;
+    std::string path;
+    bool reads;
+    std::string twin;
+};
+
+// The list, in its order.
+const std::vector<Listed> &listed();
+// The table of the dialogues, a row per program, keyed by its name; a twin
+// has none of its own, since it shares its twin's.
+const std::vector<Program> &table();
+
+// The listed programs, in the list's order, each with its row: those
+// without one are missing here, and a test says which they are.
 const std::vector<Program> &programs();
 const Program &program(std::string_view name);
+// The program and every program whose twin it is, in the list's order: the
+// programs that one table of cases is for.
+std::vector<const Program *> with_twins(std::string_view name);
 
 // A row of any of the tests' tables shows as its name in test listings and
 // messages, instead of as its bytes.
