@@ -83,8 +83,19 @@ else()
         "from a copy of it without its build folders, and makes no source tarball")
 endif()
 
-# The cross builds' compilers are named, with their packages, by their
-# toolchain files as those builds configure.
+# The cross builds' compilers, and qemu-user, under which the aarch64 build
+# runs what it links to probe the toolchain: found here, so that a missing
+# one is named before anything is built, and so that what those probes find
+# is the same on every machine.
+if(NOT CMAKE_SYSTEM_PROCESSOR MATCHES "^(aarch64|arm64)$")
+    dialogues_find_tool(DIALOGUES_PACK_AARCH64_CXX NAMES aarch64-linux-gnu-g++ PACKAGE g++-aarch64-linux-gnu
+        WHY "The aarch64 binary tarball is cross-built with Debian's cross compiler")
+    dialogues_find_tool(DIALOGUES_PACK_QEMU_AARCH64 NAMES qemu-aarch64 PACKAGE qemu-user
+        WHY "The aarch64 binary tarball's build runs its link probes under qemu-aarch64")
+endif()
+dialogues_find_tool(DIALOGUES_PACK_MINGW_CXX NAMES x86_64-w64-mingw32-g++-posix PACKAGE g++-mingw-w64-x86-64
+    WHY "The Windows ZIP is cross-built with MinGW-w64")
+
 add_custom_target(packages
     COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -DBINARY_DIR=${PROJECT_BINARY_DIR}
         -DGENERATOR=${CMAKE_GENERATOR} -DNATIVE_CXX=${CMAKE_CXX_COMPILER}
