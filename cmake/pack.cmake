@@ -1,16 +1,16 @@
 # The release, made by target packages (packaging.cmake) as
 #
-#   cmake -DSOURCE_DIR=... -DBINARY_DIR=... -DGENERATOR=... [-DGIT=...]
-#         [-DUNCOMMITTED=ON] -DTAR=... -DGZIP=... -DZIP=... -DTOUCH=...
-#         -DDPKG_BUILDPACKAGE=... -DDPKG_QUERY=... -P pack.cmake
+#   cmake -DSOURCE_DIR=... -DBINARY_DIR=... -DGENERATOR=... -DNATIVE_CXX=...
+#         [-DGIT=...] [-DUNCOMMITTED=ON] -DTAR=... (and the other tools'
+#         paths, as packaging.cmake finds them) -P pack.cmake
 #
 # Every package is made from one tree, exported once: the commit's files as
 # git archive gives them, or, with no git, the tree that holds SOURCE_DIR
 # without its build folders. Each one is built afresh from that tree, in a
 # folder of its own under BINARY_DIR/pack/, and written once by the tool made
 # for its format: GNU tar and gzip -n for the tarballs, dpkg-buildpackage for
-# the Debian package, zip -X for the ZIP. So a rebuild after the toolchain
-# changed links again, and no package holds a file the others do not.
+# the Debian package, zip -X for the ZIP. So every package holds what the
+# same files build, and a rebuild after the toolchain changed links again.
 #
 # BINARY_DIR gets the packages, a record of the toolchain that built them
 # (dialogues-VERSION.buildinfo) and SHA256SUMS; the whole output of each
@@ -59,7 +59,20 @@ function(run log)
     file(APPEND "${log}" "${output}")
     file(REMOVE "${part}")
     if(NOT status EQUAL 0)
-        string(REGEX MATCH "([^\n]*\n?){1,40}$" tail "${output}")
+        # Its last 40 lines, found by string, since a compiler's message
+        # may hold the semicolons that divide a CMake list.
+        set(head "${output}")
+        set(cut 0)
+        foreach(line RANGE 40)
+            string(FIND "${head}" "\n" at REVERSE)
+            if(at LESS 0)
+                set(cut 0)
+                break()
+            endif()
+            string(SUBSTRING "${head}" 0 ${at} head)
+            math(EXPR cut "${at} + 1")
+        endforeach()
+        string(SUBSTRING "${output}" ${cut} -1 tail)
         message("${tail}")
         message(FATAL_ERROR "Failed (${status}): ${shown}\nThe whole output is in ${log}")
     endif()
