@@ -154,7 +154,8 @@ endfunction()
 # records them for its uninstall.
 function(binary_tarball processor toolchain)
     set(name "linux-${processor}")
-    set(options "")
+    # This machine's is the compiler the package preset found.
+    set(options "-DCMAKE_CXX_COMPILER=${NATIVE_CXX}")
     set(how "built")
     if(toolchain)
         set(options "-DCMAKE_TOOLCHAIN_FILE=${tree}/cmake/${toolchain}.cmake")
