@@ -68,15 +68,13 @@ if(harden)
     # Position independence is ours whatever the packager chose, through
     # CMake's own: -fPIE on the objects of the programs, the tests and the
     # benchmark's floors (-fPIC in the tests' library), and -pie on their
-    # links, where the linker takes it. -static-pie may take its place below.
+    # links, where the linker takes it (the floors, in C, are checked where
+    # bench/ enables C). -static-pie may take its place below.
     include(CheckPIESupported)
     check_pie_supported(OUTPUT_VARIABLE pie_output LANGUAGES CXX)
     if(CMAKE_CXX_LINK_PIE_SUPPORTED)
         set_property(TARGET dialogues_settings dialogues_program PROPERTY INTERFACE_POSITION_INDEPENDENT_CODE ON)
         set(pie ON)
-        # The benchmark's floors are C, a language enabled later: it is
-        # checked too, once every language the build uses is.
-        cmake_language(DEFER CALL check_pie_supported)
     else()
         list(APPEND harden_left_out -pie)
     endif()
