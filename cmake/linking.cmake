@@ -65,15 +65,18 @@ set(pie OFF)
 if(harden)
     string(TOUPPER "${CMAKE_BUILD_TYPE}" build_type)
     set(packager_flags "${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_${build_type}} ${CMAKE_EXE_LINKER_FLAGS}")
-    # Position independence is ours whatever the packager chose; -pie goes on
-    # with the linking below, where -static-pie may take its place.
-    dialogues_try(compile -fPIE)
-    if(takes)
-        target_compile_options(dialogues_program INTERFACE -fPIE)
-        set(CMAKE_REQUIRED_FLAGS -fPIE)
-        dialogues_try(link -pie)
-        unset(CMAKE_REQUIRED_FLAGS)
-        set(pie ${takes})
+    # Position independence is ours whatever the packager chose, through
+    # CMake's own: -fPIE on the objects of the programs, the tests and the
+    # benchmark's floors (-fPIC in the tests' library), and -pie on their
+    # links, where the linker takes it (the floors, in C, are checked where
+    # bench/ enables C). -static-pie may take its place below.
+    include(CheckPIESupported)
+    check_pie_supported(OUTPUT_VARIABLE pie_output LANGUAGES CXX)
+    if(CMAKE_CXX_LINK_PIE_SUPPORTED)
+        set_property(TARGET dialogues_settings dialogues_program PROPERTY INTERFACE_POSITION_INDEPENDENT_CODE ON)
+        set(pie ON)
+    else()
+        list(APPEND harden_left_out -pie)
     endif()
     dialogues_harden(compile "stack-protector" -fstack-protector-strong)
     dialogues_harden(compile "stack-clash-protection" -fstack-clash-protection)
@@ -97,26 +100,37 @@ if(harden)
 endif()
 
 set(link "")
-if(pie)
-    set(link -pie)
-endif()
 if(DIALOGUES_STATIC AND NOT DIALOGUES_SANITIZE)
+    # A probe that links is run too where it can be, here or under the
+    # cross build's emulator, since a C library can lack what the linker
+    # asked of it.
+    set(can_run ON)
+    if(CMAKE_CROSSCOMPILING AND NOT CMAKE_CROSSCOMPILING_EMULATOR)
+        set(can_run OFF)
+    endif()
     if(pie)
         # Tried with the hardening flags taken above, as the programs link.
         set(CMAKE_REQUIRED_FLAGS -fPIE)
         set(CMAKE_REQUIRED_LINK_OPTIONS -static-pie ${harden_link} -Wl,--gc-sections)
-        if(CMAKE_CROSSCOMPILING)
-            check_cxx_source_compiles("${probe}" DIALOGUES_CAN_LINK_STATIC_PIE)
-        else()
+        if(can_run)
             check_cxx_source_runs("${probe}" DIALOGUES_CAN_LINK_STATIC_PIE)
+        else()
+            check_cxx_source_compiles("${probe}" DIALOGUES_CAN_LINK_STATIC_PIE)
         endif()
         if(DIALOGUES_CAN_LINK_STATIC_PIE)
+            # Among the libraries, after the -pie that CMake puts among the
+            # link options: GCC takes the last of -pie and -static-pie.
+            target_link_libraries(dialogues_program INTERFACE -static-pie)
             # A static-pie relocates itself as it starts: packed relative
             # relocations (binutils 2.38, glibc 2.36) and dropping what nothing
-            # uses halve that. Run, since an older C library would not apply them.
-            set(link -static-pie -Wl,--gc-sections)
-            list(APPEND CMAKE_REQUIRED_LINK_OPTIONS -Wl,-z,pack-relative-relocs)
-            if(NOT CMAKE_CROSSCOMPILING)
+            # uses halve that. Run, since an older C library would not apply
+            # them; and a linker's warning fails the probe, since a linker
+            # that has them for some processors only (binutils 2.40's has
+            # none for aarch64) leaves them out with one. It is made fatal
+            # first, as the linker warns of an option as it reads it.
+            set(link -Wl,--gc-sections)
+            list(APPEND CMAKE_REQUIRED_LINK_OPTIONS -Wl,--fatal-warnings -Wl,-z,pack-relative-relocs)
+            if(can_run)
                 check_cxx_source_runs("${probe}" DIALOGUES_CAN_PACK_RELATIVE_RELOCS)
                 if(DIALOGUES_CAN_PACK_RELATIVE_RELOCS)
                     list(APPEND link -Wl,-z,pack-relative-relocs)
@@ -138,6 +152,24 @@ if(DIALOGUES_STATIC AND NOT DIALOGUES_SANITIZE)
     unset(CMAKE_REQUIRED_LINK_OPTIONS)
 endif()
 target_link_options(dialogues_program INTERFACE ${link})
+
+# The debug information names the folders a build ran in, and the build ID
+# that every program carries is a sum over it: the same source built in
+# another folder would give other bytes. So the programs and the tests name
+# the source folder ".", and a build folder outside it "build", in every
+# build. dpkg-buildflags maps the package's folder too, but not when its path
+# holds a character outside the few it trusts, such as a space, an @ or a
+# letter not in ASCII; and where both map, ours, later on the line, are the
+# ones the compiler takes.
+check_compiler_flag(CXX -ffile-prefix-map=old=new DIALOGUES_TAKES_FILE_PREFIX_MAP)
+if(DIALOGUES_TAKES_FILE_PREFIX_MAP)
+    # The source folder last, so that it is the one taken for a build folder
+    # inside it, or for a source folder inside the build folder.
+    target_compile_options(dialogues_settings INTERFACE
+        "-ffile-prefix-map=${PROJECT_BINARY_DIR}=build" "-ffile-prefix-map=${PROJECT_SOURCE_DIR}=.")
+else()
+    message(STATUS "The compiler takes no -ffile-prefix-map: its debug information names the folders it built in")
+endif()
 
 # A Windows program carries the time it was linked in its header, unless the
 # linker is told to leave it 0; without it, the same source links to the same

@@ -1,52 +1,36 @@
-# The release's packages, target packages, each packed once by the tool made
-# for its format (cmake/pack.cmake does each step):
-#
-#   Linux (preset package): the Debian package, built by dpkg-buildpackage
-#   from debian/ in a copy of the tracked files; the binary tarball, this
-#   build's static programs as cmake --install puts them; the source
-#   tarball, the files of the commit checked out.
-#   Windows (preset windows): the ZIP, this build's programs with a README.
-#
-# Beside them, SHA256SUMS. Every member is in name order and owned by root,
-# its time SOURCE_DATE_EPOCH, as the caller sets it, or else the date of the
-# top entry of debian/changelog: so the same commit gives the same bytes,
-# from a clone or from the source tarball, today or later.
-option(DIALOGUES_PACKAGES "Make the release's packages (target packages)" OFF)
-if(NOT DIALOGUES_PACKAGES)
-    return()
-endif()
+# The release's packages, target packages of the package preset, all in
+# this build's folder, each built afresh by cmake/pack.cmake from one tree
+# exported from the commit checked out (or from this tree, where it is no
+# git checkout): the source tarball of that tree; the Debian package, built
+# by dpkg-buildpackage from debian/; the static binary tarballs for Linux on
+# this machine's processor and on aarch64; the Windows ZIP; a record of the
+# toolchain that built them; and SHA256SUMS. Every member is in name order
+# and owned by root, its time SOURCE_DATE_EPOCH, as the caller sets it, or
+# else the date of the top entry of debian/changelog: so the same commit
+# gives the same bytes, from a clone or from the source tarball, today or
+# later, with the same toolchain.
 
-set(changelog ${PROJECT_SOURCE_DIR}/debian/changelog)
-dialogues_changelog_date(${changelog} epoch)
-set(pack ${CMAKE_COMMAND} -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -DBINARY_DIR=${PROJECT_BINARY_DIR}
-    -DCHANGELOG_EPOCH=${epoch})
-set(script -P ${CMAKE_CURRENT_LIST_DIR}/pack.cmake)
-string(TOLOWER "${PROJECT_NAME}-${PROJECT_VERSION}-${CMAKE_SYSTEM_NAME}-${CMAKE_SYSTEM_PROCESSOR}" binary_name)
-
+# A Windows install holds the text files in the Windows manner, with CR LF
+# line ends, beside the programs.
 if(WIN32)
-    # Text files in the Windows manner, with CR LF line ends, beside the
-    # programs: the install holds them too.
     configure_file(packaging/README-windows.txt README.txt @ONLY NEWLINE_STYLE WIN32)
     configure_file(LICENSE LICENSE.txt @ONLY NEWLINE_STYLE WIN32)
     install(FILES ${PROJECT_BINARY_DIR}/README.txt ${PROJECT_BINARY_DIR}/LICENSE.txt DESTINATION .)
-
-    # zip -X writes no user or group; it takes each member's time from its
-    # file, set by touch.
-    dialogues_find_tool(DIALOGUES_ZIP NAMES zip PACKAGE zip
-        WHY "The ZIP is packed by Info-ZIP's zip, which writes no user or group")
-    dialogues_find_tool(DIALOGUES_TOUCH NAMES touch PACKAGE coreutils
-        WHY "The ZIP's members are given the release's time by touch")
-    set(zip ${binary_name}.zip)
-    add_custom_target(packages
-        COMMAND ${pack} -DPACK=zip -DNAME=${zip} -DZIP=${DIALOGUES_ZIP} -DTOUCH=${DIALOGUES_TOUCH} ${script}
-        COMMAND ${pack} -DPACK=sums -DNAME=${zip} ${script}
-        COMMENT "Packing ${zip}, and SHA256SUMS"
-        VERBATIM)
-    add_dependencies(packages ${DIALOGUES_PROGRAMS})
-    return()
 endif()
 
-# The binary tarball is for any Linux, whatever its C and C++ libraries.
+option(DIALOGUES_PACKAGES "Make the release's packages (target packages)" OFF)
+option(DIALOGUES_PACK_UNCOMMITTED
+    "Pack the tracked files as they are, changes not committed included, as version +uncommitted" OFF)
+if(NOT DIALOGUES_PACKAGES)
+    return()
+endif()
+if(CMAKE_CROSSCOMPILING)
+    message(FATAL_ERROR "The packages are made by a build for this machine, which cross-builds "
+        "those for the others itself: configure the package preset, without a toolchain file.")
+endif()
+
+# The binary tarball for this machine is for any Linux, whatever its C and
+# C++ libraries; said here, before anything is built.
 if(NOT DIALOGUES_CAN_LINK_STATIC_PIE)
     message(FATAL_ERROR "The binary tarball holds static-pie programs, and this build does not link "
         "them so (DIALOGUES_STATIC is ${DIALOGUES_STATIC}; see CMakeFiles/CMakeError.log). Debian and "
@@ -63,60 +47,64 @@ if(NOT tar_version MATCHES "GNU tar")
 endif()
 dialogues_find_tool(DIALOGUES_GZIP NAMES gzip PACKAGE gzip
     WHY "The tarballs are compressed by gzip -n, which writes no name or time")
+# zip -X writes no user or group; it takes each member's time from its file,
+# set by touch.
+dialogues_find_tool(DIALOGUES_ZIP NAMES zip PACKAGE zip
+    WHY "The Windows ZIP is packed by Info-ZIP's zip, which writes no user or group")
+dialogues_find_tool(DIALOGUES_TOUCH NAMES touch PACKAGE coreutils
+    WHY "The ZIP's members are given the release's time by touch")
 dialogues_find_tool(DIALOGUES_DPKG_BUILDPACKAGE NAMES dpkg-buildpackage PACKAGE dpkg-dev
     WHY "The Debian package is built by dpkg-buildpackage")
 dialogues_find_tool(DIALOGUES_DH NAMES dh PACKAGE debhelper
     WHY "The Debian package is built by debhelper's dh, which debian/rules runs")
-set(tar -DTAR=${DIALOGUES_TAR} -DGZIP=${DIALOGUES_GZIP})
+dialogues_find_tool(DIALOGUES_DPKG_QUERY NAMES dpkg-query PACKAGE dpkg
+    WHY "The record of the toolchain names the package of each tool, as dpkg-query says it")
+# Found so that the record can name their packages; dpkg-deb writes the
+# Debian package, and debhelper's dh_dwz runs dwz on its programs.
+find_program(DIALOGUES_DPKG NAMES dpkg)
+find_program(DIALOGUES_DPKG_DEB NAMES dpkg-deb)
+find_program(DIALOGUES_DWZ NAMES dwz)
 
-# Both the source tarball and the copy that dpkg-buildpackage builds in are
-# the commit's files, as git has them; a tree unpacked from the source
-# tarball has no git, and the source tarball it came from stays the one.
+# The tree is exported with git where this is a git checkout of its own, and
+# copied, without its build folders, where it is not, as when unpacked from
+# the source tarball: then no source tarball is made, since the one it came
+# from is the release's own.
 find_program(DIALOGUES_GIT NAMES git)
 set(git_toplevel "")
 if(DIALOGUES_GIT)
     execute_process(COMMAND ${DIALOGUES_GIT} -C ${PROJECT_SOURCE_DIR} rev-parse --show-toplevel
         OUTPUT_VARIABLE git_toplevel OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
 endif()
-set(made "")
+set(git "")
 if(git_toplevel AND git_toplevel STREQUAL PROJECT_SOURCE_DIR)
     set(git -DGIT=${DIALOGUES_GIT})
-    set(source ${PROJECT_NAME}-${PROJECT_VERSION}.tar.gz)
-    add_custom_target(dialogues_source_tarball
-        COMMAND ${pack} -DPACK=source -DNAME=${source} ${tar} ${git} ${script}
-        COMMENT "Packing ${source} from the files of the commit checked out"
-        VERBATIM)
-    list(APPEND made ${source})
 else()
-    set(git "")
-    message(STATUS "The source tarball is packed from a git checkout, and "
-        "${PROJECT_SOURCE_DIR} is none: target packages leaves it out, and builds the Debian "
-        "package from a copy of this tree without its build/")
-    add_custom_target(dialogues_source_tarball
-        COMMAND ${CMAKE_COMMAND} -E echo "The source tarball is packed from a git checkout of ${PROJECT_NAME}, "
-            "and ${PROJECT_SOURCE_DIR} is none: not made."
-        VERBATIM)
+    message(STATUS "${PROJECT_SOURCE_DIR} is no git checkout: target packages builds the packages "
+        "from a copy of it without its build folders, and makes no source tarball")
 endif()
 
-set(deb ${PROJECT_NAME}_${PROJECT_VERSION})
-add_custom_target(dialogues_deb
-    COMMAND ${pack} -DPACK=deb -DNAME=${deb} -DDPKG_BUILDPACKAGE=${DIALOGUES_DPKG_BUILDPACKAGE} ${git} ${script}
-    COMMENT "Building the Debian package with dpkg-buildpackage"
-    VERBATIM)
-# Its name has the architecture as Debian says it, known once it is built.
-list(APPEND made ${deb}_*.deb)
+# The cross builds' compilers, and qemu-user, under which the aarch64 build
+# runs what it links to probe the toolchain: found here, so that a missing
+# one is named before anything is built, and so that what those probes find
+# is the same on every machine.
+if(NOT CMAKE_SYSTEM_PROCESSOR MATCHES "^(aarch64|arm64)$")
+    dialogues_find_tool(DIALOGUES_PACK_AARCH64_CXX NAMES aarch64-linux-gnu-g++ PACKAGE g++-aarch64-linux-gnu
+        WHY "The aarch64 binary tarball is cross-built with Debian's cross compiler")
+    dialogues_find_tool(DIALOGUES_PACK_QEMU_AARCH64 NAMES qemu-aarch64 PACKAGE qemu-user
+        WHY "The aarch64 binary tarball's build runs its link probes under qemu-aarch64")
+endif()
+dialogues_find_tool(DIALOGUES_PACK_MINGW_CXX NAMES x86_64-w64-mingw32-g++-posix PACKAGE g++-mingw-w64-x86-64
+    WHY "The Windows ZIP is cross-built with MinGW-w64")
 
-set(tarball ${binary_name}.tar.gz)
-add_custom_target(dialogues_binary_tarball
-    COMMAND ${pack} -DPACK=binary -DNAME=${tarball} ${tar} ${script}
-    COMMENT "Packing ${tarball} from this build's install"
-    VERBATIM)
-add_dependencies(dialogues_binary_tarball ${DIALOGUES_PROGRAMS})
-list(APPEND made ${tarball})
-
-list(JOIN made "," made)
 add_custom_target(packages
-    COMMAND ${pack} -DPACK=sums -DNAME=${made} ${script}
-    COMMENT "SHA256SUMS"
+    COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -DBINARY_DIR=${PROJECT_BINARY_DIR}
+        -DGENERATOR=${CMAKE_GENERATOR} -DNATIVE_CXX=${CMAKE_CXX_COMPILER}
+        -DUNCOMMITTED=${DIALOGUES_PACK_UNCOMMITTED} ${git}
+        -DTAR=${DIALOGUES_TAR} -DGZIP=${DIALOGUES_GZIP} -DZIP=${DIALOGUES_ZIP} -DTOUCH=${DIALOGUES_TOUCH}
+        -DDPKG_BUILDPACKAGE=${DIALOGUES_DPKG_BUILDPACKAGE} -DDH=${DIALOGUES_DH}
+        -DDPKG_QUERY=${DIALOGUES_DPKG_QUERY} -DDPKG=${DIALOGUES_DPKG} -DDPKG_DEB=${DIALOGUES_DPKG_DEB}
+        -DDWZ=${DIALOGUES_DWZ}
+        -P ${CMAKE_CURRENT_LIST_DIR}/pack.cmake
+    COMMENT "The release's packages, each built afresh"
+    USES_TERMINAL
     VERBATIM)
-add_dependencies(packages dialogues_deb dialogues_binary_tarball dialogues_source_tarball)
