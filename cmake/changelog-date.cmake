@@ -2,10 +2,11 @@
 # place that says it, so that CMake, the packages and dpkg-buildpackage agree.
 #
 # The version: the one in parentheses on the entry's first line. A native
-# package's, so with no Debian revision.
+# package's, so with no Debian revision; three numbers, and after a + a word
+# where the packages are a try of work not committed (pack.cmake writes it).
 function(dialogues_changelog_version changelog out)
     file(STRINGS ${changelog} top LIMIT_COUNT 1)
-    if(NOT top MATCHES "^dialogues \\(([0-9]+\\.[0-9]+\\.[0-9]+)\\) ")
+    if(NOT top MATCHES "^dialogues \\(([0-9]+\\.[0-9]+\\.[0-9]+(\\+[a-z]+)?)\\) ")
         message(FATAL_ERROR "${changelog}: the top entry names no version of the form "
             "\"dialogues (1.0.2) unstable; urgency=medium\": \"${top}\"")
     endif()
