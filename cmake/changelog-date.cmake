@@ -8,7 +8,7 @@ function(dialogues_changelog_version changelog out)
     file(STRINGS ${changelog} top LIMIT_COUNT 1)
     if(NOT top MATCHES "^dialogues \\(([0-9]+\\.[0-9]+\\.[0-9]+(\\+[a-z]+)?)\\) ")
         message(FATAL_ERROR "${changelog}: the top entry names no version of the form "
-            "\"dialogues (1.1.0) unstable; urgency=medium\": \"${top}\"")
+            "\"dialogues (X.Y.Z) unstable; urgency=medium\": \"${top}\"")
     endif()
     set(${out} ${CMAKE_MATCH_1} PARENT_SCOPE)
 endfunction()
