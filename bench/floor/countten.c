@@ -1,11 +1,16 @@
-/* Floor for countten: ten writes, one line each. */
+/* Floor for countten: its text, a write for each line. */
 #include "floor.h"
 
 int main(void)
 {
-    char line[2] = { '0', '\n' };
+    static const char text[] = countten_lead "\n";
+    const char *line = text;
+    const char *c;
 
-    for (; line[0] <= '9'; line[0]++)
-        put(line, 2);
+    for (c = text; *c; c++)
+        if (*c == '\n') {
+            put(line, (size_t)(c + 1 - line));
+            line = c + 1;
+        }
     return 0;
 }

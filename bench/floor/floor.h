@@ -30,6 +30,11 @@ static inline void put(const char *s, size_t len)
     (void)!write(1, s, len);
 }
 
+/* The programs' words, from the tests' table (texts.h, made by the build):
+ * put_text writes one of them, or any string literal, whole. */
+#include "texts.h"
+#define put_text(literal) put(literal, sizeof literal - 1)
+
 /* Leaves what was read but not taken, in[pos..len), for the next reader of
  * a file, as the programs do. */
 static inline void give_back(size_t len, size_t pos)

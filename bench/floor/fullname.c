@@ -1,21 +1,23 @@
 /* Floor for fullname: the first prompt, one read that holds all three
  * answers, the other two prompts, the line, and the rest of the read given
  * back. */
+#include <string.h>
+
 #include "floor.h"
 
 int main(void)
 {
     char in[FLOOR_BLOCK];
-    char out[3 * 25 + 2];
+    char out[sizeof fullname_lead + 3 * 25 + 1];
     size_t len;
     size_t pos = 0;
-    char *end = out;
+    char *end = out + sizeof fullname_lead - 1;
 
-    put("Your surname: ", 14);
+    put_text(fullname_prompt_0);
     len = read_block(in);
-    put("\nYour name: ", 12);
-    put("\nYour patronymic name: ", 23);
-    *end++ = '\n';
+    put_text(fullname_prompt_1);
+    put_text(fullname_prompt_2);
+    memcpy(out, fullname_lead, sizeof fullname_lead - 1);
     end = next_word(in, len, &pos, end, 24);
     *end++ = ' ';
     end = next_word(in, len, &pos, end, 24);

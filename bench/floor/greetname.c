@@ -7,15 +7,15 @@
 int main(void)
 {
     char in[FLOOR_BLOCK];
-    char out[64];
+    char out[sizeof greetname_lead + 19 + 1];
     size_t len;
     size_t pos = 0;
     char *end;
 
-    put("What is your name: ", 19);
+    put_text(greetname_prompt_0);
     len = read_block(in);
-    memcpy(out, "Hello: ", 7);
-    end = next_word(in, len, &pos, out + 7, 19);
+    memcpy(out, greetname_lead, sizeof greetname_lead - 1);
+    end = next_word(in, len, &pos, out + sizeof greetname_lead - 1, 19);
     *end++ = '\n';
     put(out, (size_t)(end - out));
     give_back(len, pos);

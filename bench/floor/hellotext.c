@@ -3,6 +3,6 @@
 
 int main(void)
 {
-    put("Hello C++\n", 10);
+    put_text(hellotext_lead "\n");
     return 0;
 }

@@ -24,18 +24,18 @@ static int16_t next_integer(const char *in, size_t len, size_t *pos)
 int main(void)
 {
     char in[FLOOR_BLOCK];
-    char out[32] = "summa: ";
+    char out[sizeof sumfront_lead + 8] = sumfront_lead;
     char digits[8];
     size_t len;
     size_t pos = 0;
-    size_t n = 7;
+    size_t n = sizeof sumfront_lead - 1;
     size_t d = 0;
     int sum;
     unsigned magnitude;
 
-    put("a = ", 4);
+    put_text(sumfront_prompt_0);
     len = read_block(in);
-    put("b = ", 4);
+    put_text(sumfront_prompt_1);
     sum = (int16_t)(next_integer(in, len, &pos) + next_integer(in, len, &pos));
     if (sum < 0)
         out[n++] = '-';
