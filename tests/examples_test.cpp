@@ -378,7 +378,7 @@ bool holds_word(const std::string &path, const std::string &word)
 
 // Every listed program is in the words written about the programs: the
 // README's table, the Windows README's list, the Debian package's
-// description; and, unless its twin's stand for it, its dialogue is an
+// description, NEWS; and, unless its twin's stand for it, its dialogue is an
 // example in the README and in its manual page.
 TEST(TheDocs, NameEveryProgram)
 {
@@ -391,6 +391,8 @@ TEST(TheDocs, NameEveryProgram)
                           << l.name << ".exe ...\")";
         if (!holds_word("debian/control", l.name))
             ADD_FAILURE() << l.name << " is not named in the package's description, debian/control";
+        if (!holds_word("NEWS", l.name))
+            ADD_FAILURE() << l.name << " is not named in NEWS, whose entry for the version that brings it says so";
         if (!l.twin.empty())
             continue;
         if (!shows(readme, l.name))
