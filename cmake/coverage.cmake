@@ -36,6 +36,8 @@ if(DIALOGUES_TEST_FIXTURE)
     message(FATAL_ERROR "DIALOGUES_COVERAGE sets the suite's fixture itself; leave DIALOGUES_TEST_FIXTURE empty")
 endif()
 set(DIALOGUES_TEST_FIXTURE coverage)
+# A run of some of the tests only (ctest -R) fails the check, which then
+# names every line that the others would have reached.
 add_test(NAME coverage.reset
     COMMAND ${PROJECT_SOURCE_DIR}/tests/coverage --reset ${PROJECT_BINARY_DIR})
 add_test(NAME coverage.check
