@@ -35,10 +35,12 @@ function(dialogues_changelog_version changelog out)
         message(FATAL_ERROR "${changelog}: the top entry's version, ${debian}, does not begin "
             "with three numbers alone, as in ${example}: \"${top}\"")
     endif()
-    # A mark counts only whole, not as the start of a longer word.
+    # A mark is taken whole, and whatever follows it is the packager's, even
+    # with no + before it: Ubuntu's rebuild of 1.2.0+uncommitted is
+    # 1.2.0+uncommittedbuild1.
     foreach(mark "\\+git[0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9]\\.[0-9]+\\.[0-9a-f][0-9a-f][0-9a-f][0-9a-f][0-9a-f][0-9a-f][0-9a-f]"
             "\\+uncommitted")
-        if(rest MATCHES "^(${mark})([^A-Za-z0-9].*)?$")
+        if(rest MATCHES "^(${mark})(.*)$")
             string(APPEND version "${CMAKE_MATCH_1}")
             set(rest "${CMAKE_MATCH_2}")
         endif()
