@@ -1,17 +1,17 @@
 # What the toolchain files for Linux on another processor share; each sets
 #   dialogues_triplet    the GNU triplet of Debian's cross compiler
 #   dialogues_processor  CMAKE_SYSTEM_PROCESSOR, as uname -m says it there
-#   dialogues_package    the Debian package of that compiler
 #   dialogues_qemu       the qemu-user program that runs its programs here,
 #                        or empty where this machine runs them itself
-# and then includes this file.
+# and then includes this file. Debian's cross compiler for a triplet is in
+# the package g++-TRIPLET.
 set(CMAKE_SYSTEM_NAME Linux)
 set(CMAKE_SYSTEM_PROCESSOR ${dialogues_processor})
 
 # Found here, so that a missing compiler is named with its package: CMake's
 # own message for a compiler it cannot find names none.
 include(${CMAKE_CURRENT_LIST_DIR}/find-tool.cmake)
-dialogues_find_tool(DIALOGUES_CROSS_CXX NAMES ${dialogues_triplet}-g++ PACKAGE ${dialogues_package}
+dialogues_find_tool(DIALOGUES_CROSS_CXX NAMES ${dialogues_triplet}-g++ PACKAGE g++-${dialogues_triplet}
     WHY "This build is for ${dialogues_processor} Linux, with Debian's cross compiler"
     OR "use another preset")
 set(CMAKE_CXX_COMPILER ${DIALOGUES_CROSS_CXX})
