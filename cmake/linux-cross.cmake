@@ -31,7 +31,12 @@ if(dialogues_qemu AND NOT CMAKE_CROSSCOMPILING_EMULATOR)
     find_program(DIALOGUES_QEMU ${dialogues_qemu})
     if(DIALOGUES_QEMU)
         # With the cross toolchain's loader and libraries, for a program that
-        # is not static.
-        set(CMAKE_CROSSCOMPILING_EMULATOR ${DIALOGUES_QEMU} -L /usr/${dialogues_triplet})
+        # is not static: the libraries too, since the loader would otherwise
+        # take those that this machine's /etc/ld.so.cache lists for the
+        # architecture once apt has installed its own (dpkg
+        # --add-architecture), of another build than the loader's, which
+        # then stop every program as it starts.
+        set(CMAKE_CROSSCOMPILING_EMULATOR ${DIALOGUES_QEMU} -L /usr/${dialogues_triplet}
+            -E LD_LIBRARY_PATH=/usr/${dialogues_triplet}/lib)
     endif()
 endif()
