@@ -3,6 +3,5 @@
 #   Debian and Ubuntu: apt-get install g++-aarch64-linux-gnu qemu-user
 set(dialogues_triplet aarch64-linux-gnu)
 set(dialogues_processor aarch64)
-set(dialogues_package g++-aarch64-linux-gnu)
 set(dialogues_qemu qemu-aarch64)
 include(${CMAKE_CURRENT_LIST_DIR}/linux-cross.cmake)

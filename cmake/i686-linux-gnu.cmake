@@ -3,6 +3,5 @@
 #   Debian and Ubuntu: apt-get install g++-i686-linux-gnu
 set(dialogues_triplet i686-linux-gnu)
 set(dialogues_processor i686)
-set(dialogues_package g++-i686-linux-gnu)
 set(dialogues_qemu "")
 include(${CMAKE_CURRENT_LIST_DIR}/linux-cross.cmake)

@@ -2,9 +2,12 @@
 # again for the build machine, runs the cross-built programs through a runner
 # (Wine for Windows programs, qemu-user for those of another processor), or
 # directly where this machine runs them itself, as an x86-64 Linux runs i686
-# ones. Its tests are listed in this build's own CTest file.
+# ones. Its tests are listed in this build's own CTest file, which gives them
+# the programs' folder and the runner when they run, so that one host suite
+# serves every cross build for Linux (DIALOGUES_SUITE_DIR).
 set(runner "")
 set(host_options "")
+set(fixture "")
 if(WIN32)
     if(NOT CMAKE_CROSSCOMPILING_EMULATOR MATCHES "wine")
         message(FATAL_ERROR
@@ -36,7 +39,8 @@ if(WIN32)
     add_test(NAME wine_stop COMMAND ${runner} --stop)
     set_tests_properties(wine_start PROPERTIES FIXTURES_SETUP wine TIMEOUT 120)
     set_tests_properties(wine_stop PROPERTIES FIXTURES_CLEANUP wine TIMEOUT 60)
-    list(APPEND host_options -DDIALOGUES_TEST_WINDOWS=ON -DDIALOGUES_TEST_FIXTURE=wine)
+    set(fixture FIXTURES_REQUIRED wine)
+    list(APPEND host_options -DDIALOGUES_TEST_WINDOWS=ON)
 elseif(CMAKE_CROSSCOMPILING_EMULATOR)
     # The emulator is a command with arguments (qemu-aarch64 -L DIR), and the
     # harness takes one program to run each program through: a script that
@@ -82,18 +86,36 @@ else()
     endif()
 endif()
 
-include(ExternalProject)
-ExternalProject_Add(host_tests
-    SOURCE_DIR ${PROJECT_SOURCE_DIR}
-    BINARY_DIR ${CMAKE_CURRENT_BINARY_DIR}/host
-    CMAKE_ARGS
-        -DCMAKE_BUILD_TYPE=${CMAKE_BUILD_TYPE}
-        -DDIALOGUES_WERROR=${DIALOGUES_WERROR}
-        -DDIALOGUES_TEST_PROGRAMS_DIR=${PROJECT_BINARY_DIR}/bin
-        -DDIALOGUES_TEST_RUNNER=${runner}
-        ${host_options}
-    INSTALL_COMMAND ""
-    BUILD_ALWAYS ON
-    DEPENDS ${DIALOGUES_PROGRAMS})
-set_property(DIRECTORY APPEND PROPERTY
-    TEST_INCLUDE_FILES ${CMAKE_CURRENT_BINARY_DIR}/host/tests/CTestTestfile.cmake)
+# The suite for Windows programs is built for them (their line ends, their
+# .exe names and the tests left out under Wine); the one for Linux programs
+# is the same for every processor, and cross builds may share it.
+set(suite ${CMAKE_CURRENT_BINARY_DIR}/host)
+if(NOT WIN32)
+    set(DIALOGUES_SUITE_DIR ${suite} CACHE PATH
+        "Where the host suite that this cross build runs is built; cross builds for Linux can share one")
+    set(suite ${DIALOGUES_SUITE_DIR})
+endif()
+set(suite_options -DCMAKE_BUILD_TYPE=${CMAKE_BUILD_TYPE} -DDIALOGUES_WERROR=${DIALOGUES_WERROR}
+    -DDIALOGUES_SUITE_ONLY=ON ${host_options})
+configure_file(suite.cmake.in suite.cmake @ONLY)
+add_custom_target(host_tests ALL COMMAND ${CMAKE_COMMAND} -P ${CMAKE_CURRENT_BINARY_DIR}/suite.cmake VERBATIM)
+
+set(environment DIALOGUES_TEST_PROGRAMS_DIR=${PROJECT_BINARY_DIR}/bin DIALOGUES_TEST_RUNNER=${runner})
+configure_file(host-tests.cmake.in host-tests.cmake @ONLY)
+set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${CMAKE_CURRENT_BINARY_DIR}/host-tests.cmake)
+
+# Each program is of the processor that the cross C library is for, and
+# linked as this build links it: -static-pie where it can, else a PIE.
+if(NOT WIN32 AND pie)
+    set(shape dynamic)
+    if(DIALOGUES_STATIC AND NOT DIALOGUES_SANITIZE AND DIALOGUES_CAN_LINK_STATIC_PIE)
+        set(shape static)
+    endif()
+    set(programs "")
+    foreach(program IN LISTS DIALOGUES_PROGRAMS)
+        list(APPEND programs $<TARGET_FILE:${program}>)
+    endforeach()
+    add_test(NAME programs.machine COMMAND ${PROJECT_SOURCE_DIR}/cmake/linkage ${shape}
+        --as ${CMAKE_FIND_ROOT_PATH}/lib/libc.so.6 ${programs})
+    set_tests_properties(programs.machine PROPERTIES TIMEOUT 60)
+endif()

@@ -134,7 +134,7 @@ struct Descriptors {
 // The command that runs program with args: through the runner, if any.
 std::vector<std::string> command(const std::string &program, const std::vector<std::string> &args)
 {
-    static const std::string runner = DIALOGUES_TEST_RUNNER;
+    static const std::string runner = given("DIALOGUES_TEST_RUNNER", DIALOGUES_TEST_RUNNER);
     std::vector<std::string> argv;
     if (!runner.empty())
         argv.push_back(runner);
@@ -287,6 +287,12 @@ std::string quoted(std::string_view bytes)
 }
 
 } // namespace
+
+std::string given(const char *variable, std::string_view built)
+{
+    const char *value = DIALOGUES_TEST_ELSEWHERE ? std::getenv(variable) : nullptr;
+    return value ? std::string(value) : std::string(built);
+}
 
 std::string text(std::string_view lines)
 {

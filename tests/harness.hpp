@@ -24,6 +24,12 @@ inline constexpr milliseconds patience = 10s;
 // Wine; their text-mode output ends each line with "\r\n".
 inline constexpr bool windows = DIALOGUES_TEST_WINDOWS;
 
+// What the build says of the programs under test, or, for a suite built to
+// test programs built elsewhere, the environment when it runs: a variable
+// set there, even to nothing, stands for the build's value. So one suite
+// serves the programs of every cross build, each through its own runner.
+std::string given(const char *variable, std::string_view built);
+
 // The bytes a program writes for text with "\n" line ends.
 std::string text(std::string_view lines);
 

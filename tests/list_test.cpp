@@ -5,6 +5,7 @@
 #include "programs.hpp"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <string>
@@ -46,6 +47,16 @@ TEST(TheList, EveryProgramHasItsRow)
                           << (l.reads ? " reads, as the list says, but its row (tests/programs.cpp) has no prompt"
                                       : " reads nothing, as the list says, but its row (tests/programs.cpp) has prompts");
     }
+}
+
+// Each is there to run, which a suite for programs built elsewhere is told
+// where: without it, every other test would fail with the same cause.
+TEST(TheList, EveryProgramIsThere)
+{
+    for (const Listed &l : listed())
+        if (access(l.path.c_str(), X_OK) != 0)
+            ADD_FAILURE() << l.name << " is not there to run as " << l.path << " (the folder of programs built "
+                          << "elsewhere is DIALOGUES_TEST_PROGRAMS_DIR's, in the environment or the build)";
 }
 
 TEST(TheList, EveryRowIsAListedProgram)

@@ -1,5 +1,7 @@
 #include "programs.hpp"
 
+#include "harness.hpp"
+
 #include <stdexcept>
 
 namespace dialogues {
@@ -15,8 +17,17 @@ std::string Program::says(std::string_view last) const
 const std::vector<Listed> &listed()
 {
     // Each program's name, path, whether it reads and its twin, from the
-    // build, in the form {"name", "path", true, "twin"}, ...
-    static const std::vector<Listed> all = {DIALOGUES_LISTED};
+    // build, in the form {"name", "path", true, "twin"}, ...; the path of a
+    // program built elsewhere is its file's name in the folder of them.
+    static const std::vector<Listed> all = [] {
+        std::vector<Listed> some = {DIALOGUES_LISTED};
+        if (DIALOGUES_TEST_ELSEWHERE) {
+            std::string folder = harness::given("DIALOGUES_TEST_PROGRAMS_DIR", DIALOGUES_TEST_PROGRAMS_DIR);
+            for (Listed &l : some)
+                l.path = folder.empty() ? l.path : folder + "/" + l.path;
+        }
+        return some;
+    }();
     return all;
 }
 
