@@ -29,13 +29,8 @@ target_compile_options(dialogues_program INTERFACE --coverage)
 target_link_options(dialogues_program INTERFACE --coverage)
 
 # Every test that runs a program needs the fixture, so that the counts start
-# from nothing before the first and are read after the last. The suite takes
-# its fixture from this variable (tests/CMakeLists.txt), whose cache entry
-# there leaves this one standing.
-if(DIALOGUES_TEST_FIXTURE)
-    message(FATAL_ERROR "DIALOGUES_COVERAGE sets the suite's fixture itself; leave DIALOGUES_TEST_FIXTURE empty")
-endif()
-set(DIALOGUES_TEST_FIXTURE coverage)
+# from nothing before the first and are read after the last; the suite asks
+# for it where DIALOGUES_COVERAGE is set (tests/CMakeLists.txt).
 # A run of some of the tests only (ctest -R) fails the check, which then
 # names every line that the others would have reached.
 add_test(NAME coverage.reset
