@@ -4,6 +4,33 @@
 #include <cstdio>
 #include <iostream>
 
+// Takes from the input the run of bytes, from c, the byte it is at, on, that
+// are white space (space true) or that are not (space false), and returns
+// the byte after the run, left in the input, or EOF. What the stream buffer
+// holds already is looked at a block at a time rather than with a call a
+// byte: copied out, and the bytes after the run given back, which the buffer
+// takes since it has just handed them out. libc++'s buffer holds nothing
+// ahead, and is read a byte at a time.
+static int skip(int c, bool space)
+{
+    std::streambuf *in = std::cin.rdbuf();
+
+    while (c != EOF && (std::isspace(c) != 0) == space) {
+        char block[8192];
+        const std::streamsize most = sizeof block;
+        in->sbumpc();
+        std::streamsize n = in->in_avail();
+        n = in->sgetn(block, n < most ? n : most);
+        std::streamsize taken = 0;
+        while (taken < n && (std::isspace(static_cast<unsigned char>(block[taken])) != 0) == space)
+            taken++;
+        for (; n > taken; n--)
+            in->sungetc();
+        c = in->sgetc();
+    }
+    return c;
+}
+
 // Reads one white-space-delimited word into word[0..size-1], zero-terminated.
 // A longer word is cut to size - 1 bytes, less a well-formed UTF-8 character
 // that the cut would split; any other bytes are kept as they came. The rest
@@ -13,9 +40,10 @@
 static void read_word(char *word, std::size_t size)
 {
     std::size_t len = 0;
-    // The sentry flushes the prompt and skips white space; the word itself is
-    // taken straight from the buffer, since a stream call per byte is slow.
-    std::istream::sentry ok(std::cin);
+    // The sentry flushes the prompt; the white space before the word and the
+    // word itself are taken straight from the buffer, since a stream call per
+    // byte is slow.
+    std::istream::sentry ok(std::cin, true);
 
     if (!ok) {
         word[0] = '\0';
@@ -26,7 +54,7 @@ static void read_word(char *word, std::size_t size)
     // own members catch that and set badbit; reading the buffer directly, so
     // must this routine, or the program would abort.
     try {
-        int c = in->sgetc();
+        int c = skip(in->sgetc(), true);
         while (c != EOF && !std::isspace(c) && len < size - 1) {
             word[len++] = static_cast<char>(c);
             c = in->snextc();
@@ -53,8 +81,7 @@ static void read_word(char *word, std::size_t size)
                 c = in->snextc();
             }
         }
-        while (c != EOF && !std::isspace(c))
-            c = in->snextc();
+        c = skip(c, false);
         if (c == EOF)
             std::cin.setstate(std::ios::eofbit);
     } catch (...) {
