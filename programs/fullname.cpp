@@ -1,8 +1,16 @@
 // fullname: asks for surname, name and patronymic and writes them on one line.
-#include <cctype>
+#include <algorithm>
 #include <cstddef>
 #include <cstdio>
 #include <iostream>
+
+// Whether c is white space as the C locale has it: a space, \t, \n, \v, \f
+// or \r. Written out, where std::isspace would be a call into the C library
+// for each byte.
+static bool is_space(int c)
+{
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
 
 // Takes from the input the run of bytes, from c, the byte it is at, on, that
 // are white space (space true) or that are not (space false), and returns
@@ -15,15 +23,14 @@ static int skip(int c, bool space)
 {
     std::streambuf *in = std::cin.rdbuf();
 
-    while (c != EOF && (std::isspace(c) != 0) == space) {
+    while (c != EOF && is_space(c) == space) {
         char block[8192];
         const std::streamsize most = sizeof block;
         in->sbumpc();
         std::streamsize n = in->in_avail();
         n = in->sgetn(block, n < most ? n : most);
-        std::streamsize taken = 0;
-        while (taken < n && (std::isspace(static_cast<unsigned char>(block[taken])) != 0) == space)
-            taken++;
+        auto ends_run = [space](char b) { return is_space(b) != space; };
+        std::streamsize taken = std::find_if(block, block + n, ends_run) - block;
         for (; n > taken; n--)
             in->sungetc();
         c = in->sgetc();
@@ -55,11 +62,11 @@ static void read_word(char *word, std::size_t size)
     // must this routine, or the program would abort.
     try {
         int c = skip(in->sgetc(), true);
-        while (c != EOF && !std::isspace(c) && len < size - 1) {
+        while (c != EOF && !is_space(c) && len < size - 1) {
             word[len++] = static_cast<char>(c);
             c = in->snextc();
         }
-        if (c != EOF && !std::isspace(c)) {
+        if (c != EOF && !is_space(c)) {
             // The cut splits a character when a lead byte among the last
             // four stored, followed only by continuation bytes, announces
             // more of them than it has, and they come after the cut.

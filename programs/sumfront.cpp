@@ -1,6 +1,6 @@
 // sumfront: asks for two integers and writes their 16-bit sum.
-#include <cctype>
 #include <cstdint>
+#include <algorithm>
 #include <cstdio>
 #include <iostream>
 
@@ -23,6 +23,14 @@ static int digit(int c)
     return 16;
 }
 
+// Whether c is white space as the C locale has it: a space, \t, \n, \v, \f
+// or \r. Written out, where std::isspace would be a call into the C library
+// for each byte.
+static bool is_space(int c)
+{
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
 // Takes from the input the run of bytes, from c, the byte it is at, on, that
 // are white space (space true) or that are not (space false), and returns
 // the byte after the run, left in the input, or EOF. What the stream buffer
@@ -34,15 +42,14 @@ static int skip(int c, bool space)
 {
     std::streambuf *in = std::cin.rdbuf();
 
-    while (c != EOF && (std::isspace(c) != 0) == space) {
+    while (c != EOF && is_space(c) == space) {
         char block[8192];
         const std::streamsize most = sizeof block;
         in->sbumpc();
         std::streamsize n = in->in_avail();
         n = in->sgetn(block, n < most ? n : most);
-        std::streamsize taken = 0;
-        while (taken < n && (std::isspace(static_cast<unsigned char>(block[taken])) != 0) == space)
-            taken++;
+        auto ends_run = [space](char b) { return is_space(b) != space; };
+        std::streamsize taken = std::find_if(block, block + n, ends_run) - block;
         for (; n > taken; n--)
             in->sungetc();
         c = in->sgetc();
