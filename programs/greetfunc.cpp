@@ -10,7 +10,7 @@
 // for each byte.
 static bool is_space(int c)
 {
-    return c == ' ' || (c >= '\t' && c <= '\r');
+    return c <= ' ' && (c == ' ' || (c >= '\t' && c <= '\r'));
 }
 
 // Takes from the input the run of bytes, from c, the byte it is at, on, that

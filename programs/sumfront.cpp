@@ -28,7 +28,7 @@ static int digit(int c)
 // for each byte.
 static bool is_space(int c)
 {
-    return c == ' ' || (c >= '\t' && c <= '\r');
+    return c <= ' ' && (c == ' ' || (c >= '\t' && c <= '\r'));
 }
 
 // Takes from the input the run of bytes, from c, the byte it is at, on, that
@@ -73,9 +73,8 @@ static int read_digits(int c, std::uint16_t *v, int base)
         block[0] = static_cast<char>(in->sbumpc());
         std::streamsize n = in->in_avail();
         n = 1 + in->sgetn(block + 1, n < most ? n : most);
-        std::streamsize taken = 1;
-        while (taken < n && digit(static_cast<unsigned char>(block[taken])) < base)
-            taken++;
+        auto ends_run = [base](char b) { return digit(static_cast<unsigned char>(b)) >= base; };
+        std::streamsize taken = std::find_if(block + 1, block + n, ends_run) - block;
         for (; n > taken; n--)
             in->sungetc();
         for (std::streamsize i = taken > 16 ? taken - 16 : 0; i < taken; i++)
