@@ -27,9 +27,11 @@ static int skip(int c, bool space)
     while (c != EOF && is_space(c) == space) {
         char block[8192];
         const std::streamsize most = sizeof block;
+        // What the buffer holds after c, and so can be given back: counted
+        // before c is taken, since an empty buffer counts what the file holds.
+        std::streamsize n = in->in_avail() - 1;
         in->sbumpc();
-        std::streamsize n = in->in_avail();
-        n = in->sgetn(block, n < most ? n : most);
+        n = n > 0 ? in->sgetn(block, n < most ? n : most) : 0;
         auto ends_run = [space](char b) { return is_space(b) != space; };
         std::streamsize taken = std::find_if(block, block + n, ends_run) - block;
         for (; n > taken; n--)

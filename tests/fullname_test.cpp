@@ -78,6 +78,11 @@ const std::vector<Case> cases = {
     surname_cut("lead_after_cut_ends_sequence", 23, "\xE2\x82\xC3\xA9", "\xE2"),
     {"megabyte_surname", megabyte + " Ivan Sergeevich\n", std::string(24, 'Q') + " Ivan Sergeevich"},
     {"megabyte_surname_at_end", megabyte, std::string(24, 'Q') + "  "},
+    // libstdc++ reads 8191 bytes at a time: the rest of the name begins at
+    // the last byte of the first read.
+    {"overlong_word_from_last_byte_of_read",
+     "Petrov " + std::string(8159, ' ') + std::string(40, 'A') + " Ivan Sergeevich\n" + std::string(9000, 'x'),
+     "Petrov " + std::string(24, 'A') + " Ivan"},
     {"ends_after_surname", "Petrov\n", "Petrov  "},
     {"ends_inside_name", "Petrov Ivan", "Petrov Ivan "},
     {"empty_input", "", "  "},

@@ -64,6 +64,9 @@ const std::vector<Case> cases = {
     {"long_hex", "0x" + std::string(1 << 20, 'f') + "\n0\n", "-1"},
     {"long_octal", "0" + std::string(1 << 20, '7') + "\n0\n", "-1"},
     {"long_white_space", std::string(1 << 20, ' ') + "2" + std::string(1 << 20, '\n') + "3\n", "5"},
+    // libstdc++ reads 8191 bytes at a time: the white space before the second
+    // number begins at the last byte of the first read.
+    {"white_space_from_last_byte_of_read", std::string(8190, '0') + std::string(11, ' ') + "2\n" + std::string(9000, 'x'), "2"},
     // An operand that no read stored into is 0, and the status says so.
     {"letters_after_number", "12abc\n", "12", 1},
     {"no_number", "abc\n5\n", "0", 1},
