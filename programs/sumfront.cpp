@@ -25,7 +25,7 @@ static int digit(int c)
 
 // Whether c is white space as the C locale has it: a space, \t, \n, \v, \f
 // or \r. Written out, where std::isspace would be a call into the C library
-// for each byte.
+// for each byte; most bytes are above ' ', and the first comparison tells.
 static bool is_space(int c)
 {
     return c <= ' ' && (c == ' ' || (c >= '\t' && c <= '\r'));

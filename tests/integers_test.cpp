@@ -72,6 +72,8 @@ const std::vector<Case> cases = {
     {"no_number", "abc\n5\n", "0", 1},
     {"empty_input", "", "0", 1},
     {"only_white_space", " \n\t\n", "0", 1},
+    {"control_byte_is_no_white_space", "\x08" "2\n3\n", "0", 1},
+    {"control_byte_ends_number", "2\x0E" "3\n", "2", 1},
     {"input_ends_after_first", "7\n", "7", 1},
     {"space_after_sign", "- 5\n3\n", "0", 1},
     {"lone_sign_at_end", "5\n-", "5", 1},
@@ -134,6 +136,7 @@ std::vector<Typed> sum_screens()
     std::vector<Typed> all;
     for (const Program *p : adders) {
         all.push_back({p->name + "_typed_answers", p, {"2\n", "3\n"}, "5"});
+        all.push_back({p->name + "_typed_after_white_space", p, {" 2\n", "\t3\n"}, "5"});
         // The first key hands over the number typed so far, the second ends
         // the input; the second number is missing.
         all.push_back({p->name + "_end_of_input_inside_number", p, {"12" + eof + eof}, "12", 1});
