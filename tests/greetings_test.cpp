@@ -46,6 +46,9 @@ const Case cases[] = {
     {"nineteen_bytes_fit", "Bartholomew_Jackson\n", "Bartholomew_Jackson"},
     {"overlong_cut_to_nineteen", "Bartholomew_Jacksonville\n", "Bartholomew_Jackson"},
     {"overlong_megabyte_word", std::string(1 << 20, 'x'), std::string(19, 'x')},
+    // libstdc++ reads 8191 bytes at a time: the rest of the word begins at the
+    // last byte of the first read.
+    {"rest_of_word_from_last_byte_of_read", std::string(8171, ' ') + a(40) + "\n", a(19)},
     {"cyrillic_fits", "Анна\n", "Анна"},
     {"cyrillic_nineteen_bytes_fit", "aАлександр\n", "aАлександр"},
     {"cyrillic_ten_letters_cut_to_nine", "Александра\n", "Александр"},
