@@ -27,11 +27,11 @@ static int skip(int c, bool space)
     while (c != EOF && is_space(c) == space) {
         char block[8192];
         const std::streamsize most = sizeof block;
-        // What the buffer holds after c, and so can be given back: counted
-        // before c is taken, since an empty buffer counts what the file holds.
-        std::streamsize n = in->in_avail() - 1;
-        in->sbumpc();
-        n = n > 0 ? in->sgetn(block, n < most ? n : most) : 0;
+        // What the buffer holds, from c on: handed out without a read, so it
+        // takes back whatever is given back. libc++'s holds nothing, and
+        // hands out c alone.
+        std::streamsize n = in->in_avail();
+        n = in->sgetn(block, n < 1 ? 1 : n < most ? n : most);
         auto ends_run = [space](char b) { return is_space(b) != space; };
         std::streamsize taken = std::find_if(block, block + n, ends_run) - block;
         for (; n > taken; n--)
