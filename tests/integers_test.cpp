@@ -59,6 +59,8 @@ const std::vector<Case> cases = {
     {"two_on_one_line", "12 34\n", "46"},
     {"white_space_between", " \t\n 12 \v\f\r\n 34", "46"},
     {"end_of_input_ends_number", "2\n3", "5"},
+    // 11 * 10^15 is 32768 modulo 65536: the 16th digit from the end counts.
+    {"seventeen_digits", "11000000000000000\n0\n", "-32768"},
     {"long_decimal", lots + "\n0\n", "-1"},
     {"long_negative_decimal", "-" + lots + "\n0\n", "1"},
     {"long_hex", "0x" + std::string(1 << 20, 'f') + "\n0\n", "-1"},
