@@ -1,8 +1,44 @@
 // fullname: asks for surname, name and patronymic and writes them on one line.
-#include <cctype>
+#include <algorithm>
 #include <cstddef>
 #include <cstdio>
 #include <iostream>
+
+// Whether c is white space as the C locale has it: a space, \t, \n, \v, \f
+// or \r. Written out, where std::isspace would be a call into the C library
+// for each byte; most bytes are above ' ', and the first comparison tells.
+static bool is_space(int c)
+{
+    return c <= ' ' && (c == ' ' || (c >= '\t' && c <= '\r'));
+}
+
+// Takes from the input the run of bytes, from c, the byte it is at, on, that
+// are white space (space true) or that are not (space false), and returns
+// the byte after the run, left in the input, or EOF. What the stream buffer
+// holds already is looked at a block at a time rather than with a call a
+// byte: copied out, and the bytes after the run given back, which the buffer
+// takes since it has just handed them out. libc++'s buffer holds nothing
+// ahead, and is read a byte at a time.
+static int skip(int c, bool space)
+{
+    std::streambuf *in = std::cin.rdbuf();
+
+    while (c != EOF && is_space(c) == space) {
+        char block[8192];
+        const std::streamsize most = sizeof block;
+        // What the buffer holds, from c on: handed out without a read, so it
+        // takes back whatever is given back. libc++'s holds nothing, and
+        // hands out c alone.
+        std::streamsize n = in->in_avail();
+        n = in->sgetn(block, n < 1 ? 1 : n < most ? n : most);
+        auto ends_run = [space](char b) { return is_space(b) != space; };
+        std::streamsize taken = std::find_if(block, block + n, ends_run) - block;
+        for (; n > taken; n--)
+            in->sungetc();
+        c = in->sgetc();
+    }
+    return c;
+}
 
 // Reads one white-space-delimited word into word[0..size-1], zero-terminated.
 // A longer word is cut to size - 1 bytes, less a well-formed UTF-8 character
@@ -13,9 +49,10 @@
 static void read_word(char *word, std::size_t size)
 {
     std::size_t len = 0;
-    // The sentry flushes the prompt and skips white space; the word itself is
-    // taken straight from the buffer, since a stream call per byte is slow.
-    std::istream::sentry ok(std::cin);
+    // The sentry flushes the prompt; the white space before the word and the
+    // word itself are taken straight from the buffer, since a stream call per
+    // byte is slow.
+    std::istream::sentry ok(std::cin, true);
 
     if (!ok) {
         word[0] = '\0';
@@ -26,12 +63,12 @@ static void read_word(char *word, std::size_t size)
     // own members catch that and set badbit; reading the buffer directly, so
     // must this routine, or the program would abort.
     try {
-        int c = in->sgetc();
-        while (c != EOF && !std::isspace(c) && len < size - 1) {
+        int c = skip(in->sgetc(), true);
+        while (c != EOF && !is_space(c) && len < size - 1) {
             word[len++] = static_cast<char>(c);
             c = in->snextc();
         }
-        if (c != EOF && !std::isspace(c)) {
+        if (c != EOF && !is_space(c)) {
             // The cut splits a character when a lead byte among the last
             // four stored, followed only by continuation bytes, announces
             // more of them than it has, and they come after the cut.
@@ -53,8 +90,7 @@ static void read_word(char *word, std::size_t size)
                 c = in->snextc();
             }
         }
-        while (c != EOF && !std::isspace(c))
-            c = in->snextc();
+        c = skip(c, false);
         if (c == EOF)
             std::cin.setstate(std::ios::eofbit);
     } catch (...) {

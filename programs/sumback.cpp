@@ -1,5 +1,6 @@
 // sumback: asks for two integers and writes their 16-bit sum.
 #include <cstdint>
+#include <algorithm>
 #include <cstdio>
 #include <iostream>
 
@@ -18,6 +19,68 @@ static int digit(int c)
     return 16;
 }
 
+// Whether c is white space as the C locale has it: a space, \t, \n, \v, \f
+// or \r. Written out, where std::isspace would be a call into the C library
+// for each byte; most bytes are above ' ', and the first comparison tells.
+static bool is_space(int c)
+{
+    return c <= ' ' && (c == ' ' || (c >= '\t' && c <= '\r'));
+}
+
+// Takes from the input the run of bytes, from c, the byte it is at, on, that
+// are white space (space true) or that are not (space false), and returns
+// the byte after the run, left in the input, or EOF. What the stream buffer
+// holds already is looked at a block at a time rather than with a call a
+// byte: copied out, and the bytes after the run given back, which the buffer
+// takes since it has just handed them out. libc++'s buffer holds nothing
+// ahead, and is read a byte at a time.
+static int skip(int c, bool space)
+{
+    std::streambuf *in = std::cin.rdbuf();
+
+    while (c != EOF && is_space(c) == space) {
+        char block[8192];
+        const std::streamsize most = sizeof block;
+        // What the buffer holds, from c on: handed out without a read, so it
+        // takes back whatever is given back. libc++'s holds nothing, and
+        // hands out c alone.
+        std::streamsize n = in->in_avail();
+        n = in->sgetn(block, n < 1 ? 1 : n < most ? n : most);
+        auto ends_run = [space](char b) { return is_space(b) != space; };
+        std::streamsize taken = std::find_if(block, block + n, ends_run) - block;
+        for (; n > taken; n--)
+            in->sungetc();
+        c = in->sgetc();
+    }
+    return c;
+}
+
+// Takes the run of digits of base, from c, the byte the input is at, on, into
+// *v, as *v * base + digit for each, modulo 65536, and returns the byte after
+// the run, left in the input, or EOF. The buffer is looked at a block at a
+// time, as skip does. Only the last 16 digits of a block are worked in:
+// base^16 is a multiple of 65536 for base 8, 10 and 16, so the digits before
+// them, and *v as it was, add a multiple of 65536.
+static int read_digits(int c, std::uint16_t *v, int base)
+{
+    std::streambuf *in = std::cin.rdbuf();
+
+    while (digit(c) < base) {
+        char block[8192];
+        const std::streamsize most = sizeof block;
+        std::streamsize n = in->in_avail();
+        n = in->sgetn(block, n < 1 ? 1 : n < most ? n : most);
+        auto ends_run = [base](char b) { return digit(static_cast<unsigned char>(b)) >= base; };
+        std::streamsize taken = std::find_if(block, block + n, ends_run) - block;
+        for (; n > taken; n--)
+            in->sungetc();
+        for (std::streamsize i = taken > 16 ? taken - 16 : 0; i < taken; i++)
+            *v = static_cast<std::uint16_t>(*v * base + digit(static_cast<unsigned char>(block[i])));
+        c = in->sgetc();
+    }
+    return c;
+}
+
 // Reads a decimal, 0x-hexadecimal or 0-octal integer with an optional sign,
 // taken modulo 65536 so that a number of any length wraps. When no number
 // begins here, *n is left alone, std::cin is marked failed and the character
@@ -25,9 +88,10 @@ static int digit(int c)
 // number as the end of input would, and marks std::cin bad.
 static void read_integer(std::int16_t *n)
 {
-    // The sentry flushes the prompt, skips white space and returns at once
-    // when the stream is failed or at its end, as for the standard extractors.
-    std::istream::sentry ok(std::cin);
+    // The sentry flushes the prompt and returns at once when the stream is
+    // failed or at its end, as for the standard extractors; the white space is
+    // skipped here, since the sentry takes it a call a byte.
+    std::istream::sentry ok(std::cin, true);
     if (!ok)
         return;
 
@@ -40,7 +104,7 @@ static void read_integer(std::int16_t *n)
     // own members catch that and set badbit; reading the buffer directly, so
     // must this routine, or the program would abort.
     try {
-        int c = in->sgetc();
+        int c = skip(in->sgetc(), true);
         if (c == '+' || c == '-') {
             negative = c == '-';
             c = in->snextc();
@@ -56,9 +120,9 @@ static void read_integer(std::int16_t *n)
                 c = in->snextc();
             }
         }
-        for (int d; (d = digit(c)) < base; c = in->snextc()) {
-            v = static_cast<std::uint16_t>(v * base + d);
+        if (digit(c) < base) {
             found = true;
+            c = read_digits(c, &v, base);
         }
         if (c == EOF)
             std::cin.setstate(std::ios::eofbit);

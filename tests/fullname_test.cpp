@@ -30,6 +30,7 @@ const std::vector<Case> cases = {
     {"all_on_one_line", "Petrov Ivan Sergeevich\n", "Petrov Ivan Sergeevich"},
     {"second_word_is_next_answer", "Petrov Ivan\nSergeevich Extra\n", "Petrov Ivan Sergeevich"},
     {"white_space_before", "  Petrov\n\n\tIvan\r\n\v\fSergeevich", "Petrov Ivan Sergeevich"},
+    {"control_bytes_are_no_white_space", "\x01\x08\x0E\x1F Ivan Sergeevich\n", "\x01\x08\x0E\x1F Ivan Sergeevich"},
     {"cyrillic", "Петров\nИван\nСергеевич\n", "Петров Иван Сергеевич"},
     {"twenty_four_bytes_fit", "Abcdefghijklmnopqrstuvwx Ivan Sergeevich\n",
      "Abcdefghijklmnopqrstuvwx Ivan Sergeevich"},
@@ -78,6 +79,11 @@ const std::vector<Case> cases = {
     surname_cut("lead_after_cut_ends_sequence", 23, "\xE2\x82\xC3\xA9", "\xE2"),
     {"megabyte_surname", megabyte + " Ivan Sergeevich\n", std::string(24, 'Q') + " Ivan Sergeevich"},
     {"megabyte_surname_at_end", megabyte, std::string(24, 'Q') + "  "},
+    // libstdc++ reads 8191 bytes at a time: the rest of the name begins at
+    // the last byte of the first read.
+    {"overlong_word_from_last_byte_of_read",
+     "Petrov " + std::string(8159, ' ') + std::string(40, 'A') + " Ivan Sergeevich\n" + std::string(9000, 'x'),
+     "Petrov " + std::string(24, 'A') + " Ivan"},
     {"ends_after_surname", "Petrov\n", "Petrov  "},
     {"ends_inside_name", "Petrov Ivan", "Petrov Ivan "},
     {"empty_input", "", "  "},
@@ -104,6 +110,7 @@ const std::string eof(1, end_of_file);
 
 const std::vector<Typed> screens = {
     {"fullname_typed_answers", &fullname, {"Petrov\n", "Ivan\n", "Sergeevich\n"}, "Petrov Ivan Sergeevich"},
+    {"fullname_typed_after_white_space", &fullname, {"  Petrov\n", "\tIvan\n", " Sergeevich\n"}, "Petrov Ivan Sergeevich"},
     // The first key hands over the word typed so far, the second ends the input.
     {"fullname_end_of_input_inside_word", &fullname, {"Petrov" + eof + eof}, "Petrov  "},
     {"fullname_end_of_input_at_first_prompt", &fullname, {eof}, "  "},

@@ -41,10 +41,14 @@ const Case cases[] = {
     {"first_word_only", "Ann Lee\n", "Ann"},
     {"tab_ends_word", "Ann\tLee\n", "Ann"},
     {"carriage_return_ends_word", "Ann\r\n", "Ann"},
+    {"control_bytes_are_no_white_space", "\x01\x08\x0E\x1F" "Ann\n", "\x01\x08\x0E\x1F" "Ann"},
     {"end_of_input_ends_word", "Ann", "Ann"},
     {"nineteen_bytes_fit", "Bartholomew_Jackson\n", "Bartholomew_Jackson"},
     {"overlong_cut_to_nineteen", "Bartholomew_Jacksonville\n", "Bartholomew_Jackson"},
     {"overlong_megabyte_word", std::string(1 << 20, 'x'), std::string(19, 'x')},
+    // libstdc++ reads 8191 bytes at a time: the rest of the word begins at the
+    // last byte of the first read.
+    {"rest_of_word_from_last_byte_of_read", std::string(8171, ' ') + a(40) + "\n", a(19)},
     {"cyrillic_fits", "Анна\n", "Анна"},
     {"cyrillic_nineteen_bytes_fit", "aАлександр\n", "aАлександр"},
     {"cyrillic_ten_letters_cut_to_nine", "Александра\n", "Александр"},
@@ -112,6 +116,7 @@ std::vector<Typed> greeting_screens()
     std::vector<Typed> all;
     for (const Program *p : greeters) {
         all.push_back({p->name + "_typed_answer", p, {"Ann\n"}, "Ann"});
+        all.push_back({p->name + "_typed_answer_after_white_space", p, {"  Ann\n"}, "Ann"});
         // The first key hands over the word typed so far, the second ends the input.
         all.push_back({p->name + "_end_of_input_inside_word", p, {std::string("Ann") + end_of_file + end_of_file}, "Ann"});
         all.push_back({p->name + "_end_of_input_at_prompt", p, {std::string(1, end_of_file)}, ""});

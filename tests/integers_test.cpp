@@ -59,16 +59,23 @@ const std::vector<Case> cases = {
     {"two_on_one_line", "12 34\n", "46"},
     {"white_space_between", " \t\n 12 \v\f\r\n 34", "46"},
     {"end_of_input_ends_number", "2\n3", "5"},
+    // 11 * 10^15 is 32768 modulo 65536: the 16th digit from the end counts.
+    {"seventeen_digits", "11000000000000000\n0\n", "-32768"},
     {"long_decimal", lots + "\n0\n", "-1"},
     {"long_negative_decimal", "-" + lots + "\n0\n", "1"},
     {"long_hex", "0x" + std::string(1 << 20, 'f') + "\n0\n", "-1"},
     {"long_octal", "0" + std::string(1 << 20, '7') + "\n0\n", "-1"},
     {"long_white_space", std::string(1 << 20, ' ') + "2" + std::string(1 << 20, '\n') + "3\n", "5"},
+    // libstdc++ reads 8191 bytes at a time: the white space before the second
+    // number begins at the last byte of the first read.
+    {"white_space_from_last_byte_of_read", std::string(8190, '0') + std::string(11, ' ') + "2\n" + std::string(9000, 'x'), "2"},
     // An operand that no read stored into is 0, and the status says so.
     {"letters_after_number", "12abc\n", "12", 1},
     {"no_number", "abc\n5\n", "0", 1},
     {"empty_input", "", "0", 1},
     {"only_white_space", " \n\t\n", "0", 1},
+    {"control_byte_is_no_white_space", "\x08" "2\n3\n", "0", 1},
+    {"control_byte_ends_number", "2\x0E" "3\n", "2", 1},
     {"input_ends_after_first", "7\n", "7", 1},
     {"space_after_sign", "- 5\n3\n", "0", 1},
     {"lone_sign_at_end", "5\n-", "5", 1},
@@ -131,6 +138,7 @@ std::vector<Typed> sum_screens()
     std::vector<Typed> all;
     for (const Program *p : adders) {
         all.push_back({p->name + "_typed_answers", p, {"2\n", "3\n"}, "5"});
+        all.push_back({p->name + "_typed_after_white_space", p, {" 2\n", "\t3\n"}, "5"});
         // The first key hands over the number typed so far, the second ends
         // the input; the second number is missing.
         all.push_back({p->name + "_end_of_input_inside_number", p, {"12" + eof + eof}, "12", 1});
