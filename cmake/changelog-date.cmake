@@ -3,10 +3,10 @@
 #
 # The version: the one in parentheses on the entry's first line. A native
 # package's, so with no Debian revision; three numbers, and after a + a word
-# where the packages are a try of work not committed (pack.cmake writes it).
+# where the packages are a try of work not committed (packaging/release writes them).
 function(dialogues_changelog_version changelog out)
     file(STRINGS ${changelog} top LIMIT_COUNT 1)
-    if(NOT top MATCHES "^dialogues \\(([0-9]+\\.[0-9]+\\.[0-9]+(\\+[a-z]+)?)\\) ")
+    if(NOT top MATCHES "^dialogues \\(([0-9]+\\.[0-9]+\\.[0-9]+(\\+[a-z0-9.]+)*)\\) ")
         message(FATAL_ERROR "${changelog}: the top entry names no version of the form "
             "\"dialogues (1.1.0) unstable; urgency=medium\": \"${top}\"")
     endif()
