@@ -4,35 +4,34 @@
 #include <cstdio>
 #include <iostream>
 
-// Whether c is white space as the C locale has it: a space, \t, \n, \v, \f
-// or \r. Written out, where std::isspace would be a call into the C library
-// for each byte; most bytes are above ' ', and the first comparison tells.
+// White space as the C locale has it, written out to be cheap on every byte.
 static bool is_space(int c)
 {
     return c <= ' ' && (c == ' ' || (c >= '\t' && c <= '\r'));
 }
 
-// Takes from the input the run of bytes, from c, the byte it is at, on, that
-// are white space (space true) or that are not (space false), and returns
-// the byte after the run, left in the input, or EOF. What the stream buffer
-// holds already is looked at a block at a time rather than with a call a
-// byte: copied out, and the bytes after the run given back, which the buffer
-// takes since it has just handed them out. libc++'s buffer holds nothing
-// ahead, and is read a byte at a time.
-static int skip(int c, bool space)
+// Takes the run of bytes from c on that in_run accepts, handing each piece
+// of it to use, and returns the byte after the run, or EOF. A long run is
+// taken a block at a time, since a call a byte is slow.
+template <typename In_run, typename Use>
+static int take_run(int c, In_run in_run, Use use)
 {
     std::streambuf *in = std::cin.rdbuf();
+    char block[8192];
 
-    while (c != EOF && is_space(c) == space) {
-        char block[8192];
-        const std::streamsize most = sizeof block;
-        // What the buffer holds, from c on: handed out without a read, so it
-        // takes back whatever is given back. libc++'s holds nothing, and
-        // hands out c alone.
-        std::streamsize n = in->in_avail();
-        n = in->sgetn(block, n < 1 ? 1 : n < most ? n : most);
-        auto ends_run = [space](char b) { return is_space(b) != space; };
-        std::streamsize taken = std::find_if(block, block + n, ends_run) - block;
+    while (c != EOF && in_run(c)) {
+        // libc++'s buffer holds nothing ahead: there the run goes a byte at a time.
+        if (in->in_avail() < 1) {
+            for (; c != EOF && in_run(c); c = in->snextc()) {
+                block[0] = static_cast<char>(c);
+                use(block, 1);
+            }
+            return c;
+        }
+        // Bytes handed out without a read can all be given back.
+        std::streamsize n = in->sgetn(block, std::min<std::streamsize>(in->in_avail(), sizeof block));
+        std::streamsize taken = std::find_if_not(block, block + n, in_run) - block;
+        use(block, taken);
         for (; n > taken; n--)
             in->sungetc();
         c = in->sgetc();
@@ -40,38 +39,27 @@ static int skip(int c, bool space)
     return c;
 }
 
-// Reads one white-space-delimited word into word[0..size-1], zero-terminated.
-// A longer word is cut to size - 1 bytes, less a well-formed UTF-8 character
-// that the cut would split; any other bytes are kept as they came. The rest
-// of the word is read and dropped, so that it is neither the next answer nor
-// left for the next reader of the input. A read that fails ends the word as
-// the end of input would, and marks std::cin bad.
+// Reads one word into word, cut to size - 1 bytes less a UTF-8 character
+// that the cut would split; the rest of it is dropped. A failed read ends
+// the word and marks std::cin bad.
 static void read_word(char *word, std::size_t size)
 {
     std::size_t len = 0;
-    // The sentry flushes the prompt; the white space before the word and the
-    // word itself are taken straight from the buffer, since a stream call per
-    // byte is slow.
-    std::istream::sentry ok(std::cin, true);
-
-    if (!ok) {
-        word[0] = '\0';
+    // The sentry flushes the prompt and skips the white space before the word.
+    std::istream::sentry ok(std::cin);
+    word[0] = '\0';
+    if (!ok)
         return;
-    }
     std::streambuf *in = std::cin.rdbuf();
-    // libstdc++'s file buffer reports a failed read by throwing. The stream's
-    // own members catch that and set badbit; reading the buffer directly, so
-    // must this routine, or the program would abort.
+    // Read directly, libstdc++'s buffer reports a failed read by throwing.
     try {
-        int c = skip(in->sgetc(), true);
+        int c = in->sgetc();
         while (c != EOF && !is_space(c) && len < size - 1) {
             word[len++] = static_cast<char>(c);
             c = in->snextc();
         }
         if (c != EOF && !is_space(c)) {
-            // The cut splits a character when a lead byte among the last
-            // four stored, followed only by continuation bytes, announces
-            // more of them than it has, and they come after the cut.
+            // A lead byte among the last four may announce bytes after the cut.
             std::size_t lead = len - 1;
             while (lead > len - 4 && (word[lead] & 0xC0) == 0x80)
                 lead--;
@@ -83,6 +71,7 @@ static void read_word(char *word, std::size_t size)
                 bytes = 3;
             else if (b >= 0xF0 && b <= 0xF4)
                 bytes = 4;
+            // The character goes only if all the bytes it announces follow.
             int missing = bytes - static_cast<int>(len - lead);
             while (missing > 0 && (c & 0xC0) == 0x80) {
                 if (--missing == 0)
@@ -90,7 +79,8 @@ static void read_word(char *word, std::size_t size)
                 c = in->snextc();
             }
         }
-        c = skip(c, false);
+        auto in_word = [](unsigned char b) { return !is_space(b); };
+        c = take_run(c, in_word, [](const char *, std::streamsize) {});
         if (c == EOF)
             std::cin.setstate(std::ios::eofbit);
     } catch (...) {
@@ -99,25 +89,20 @@ static void read_word(char *word, std::size_t size)
     word[len] = '\0';
 }
 
-// Standard input is read ahead in blocks. When it is a file, its offset is
-// put back to the first byte not taken, so that whoever reads the file next
-// goes on from there; a pipe or a terminal cannot take bytes back, and there
-// the position is unknown and nothing is done. (So it is with libc++, whose
-// std::cin reads through C's stdin: the C library puts a file back at exit.)
+// A file's offset is put back to the first byte not taken, for its next
+// reader. A pipe or a terminal cannot take bytes back.
 static void leave_unread()
 {
-    std::streambuf *in = std::cin.rdbuf();
-    std::streampos at = in->pubseekoff(0, std::ios::cur, std::ios::in);
+    std::streampos at = std::cin.rdbuf()->pubseekoff(0, std::ios::cur, std::ios::in);
     if (at != std::streampos(-1))
-        in->pubseekpos(at, std::ios::in);
+        std::cin.rdbuf()->pubseekpos(at, std::ios::in);
 }
 
 int main()
 {
     char fio[3][25];
 
-    // Unsynchronised with C stdio, the streams buffer for themselves, which
-    // reads long input several times faster; std::cin stays tied to std::cout.
+    // Unsynchronised with C stdio, the streams buffer for themselves.
     std::ios::sync_with_stdio(false);
     std::cout << "Your surname: ";
     read_word(fio[0], sizeof fio[0]);
@@ -127,8 +112,6 @@ int main()
     read_word(fio[2], sizeof fio[2]);
     std::cout << "\n" << fio[0] << ' ' << fio[1] << ' ' << fio[2] << '\n' << std::flush;
     leave_unread();
-    // 1 when standard input could not be read or the result went unwritten.
-    // libc++ reads through C's stdin, which takes a failed read for the end
-    // of input; only its error flag still tells.
+    // libc++ reads through C's stdin, whose error flag alone tells a failed read.
     return std::cin.bad() || std::ferror(stdin) || !std::cout ? 1 : 0;
 }
