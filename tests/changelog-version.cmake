@@ -1,4 +1,4 @@
-# The version and the date that cmake/changelog-date.cmake reads from the
+# The version and the date that cmake/packaging/version reads from the
 # top entry of a debian/changelog, for every form of version a packager or
 # the archive gives the package, run by ctest as
 #
@@ -10,7 +10,7 @@
 cmake_minimum_required(VERSION 3.25)
 get_filename_component(source "${CMAKE_CURRENT_LIST_DIR}/.." ABSOLUTE)
 include(${source}/cmake/find-tool.cmake)
-include(${source}/cmake/changelog-date.cmake)
+include(${source}/cmake/version.cmake)
 
 if(DEFINED CHANGELOG)
     dialogues_changelog_version("${CHANGELOG}" version)
@@ -42,19 +42,22 @@ set(versions
     "2:1.1.0-3 1.1.0"
     "10.20.30 10.20.30"
     "1.2.0+uncommitted 1.2.0+uncommitted"
-    "1.2.0+git20261225.3.1a2b3c4 1.2.0+git20261225.3.1a2b3c4"
-    "1.2.0+git20261225.3.1a2b3c4+uncommitted 1.2.0+git20261225.3.1a2b3c4+uncommitted"
-    "1.2.0+git20261225.3.1a2b3c4+b1 1.2.0+git20261225.3.1a2b3c4"
-    "1.2.0+git20261225.3.1a2b3c4-1 1.2.0+git20261225.3.1a2b3c4"
-    "1.2.0+git20261225.3.1a2b3c4~bpo12+1 1.2.0+git20261225.3.1a2b3c4"
+    "1.2.0+git3.1a2b3c4 1.2.0+git3.1a2b3c4"
+    "1.2.0+git12.1a2b3c4 1.2.0+git12.1a2b3c4"
+    "1.2.0+git0.1a2b3c4+uncommitted 1.2.0+git0.1a2b3c4+uncommitted"
+    "1.2.0+git3.1a2b3c4+uncommitted 1.2.0+git3.1a2b3c4+uncommitted"
+    "1.2.0+git3.1a2b3c4+b1 1.2.0+git3.1a2b3c4"
+    "1.2.0+git3.1a2b3c4-1 1.2.0+git3.1a2b3c4"
+    "1.2.0+git3.1a2b3c4~bpo12+1 1.2.0+git3.1a2b3c4"
     "1.2.0+uncommitted+b1 1.2.0+uncommitted"
     "1.2.0+uncommittedbuild1 1.2.0+uncommitted"
-    "1.2.0+git20261225.3.1a2b3c4ubuntu1 1.2.0+git20261225.3.1a2b3c4"
-    "1.2.0+git20261225.3.1a2b3c4+uncommittedbuild1 1.2.0+git20261225.3.1a2b3c4+uncommitted"
-    "1.2.0+git2026122.3.1a2b3c4 1.2.0"
-    "1.2.0+git20261225.3.1a2b3c 1.2.0"
-    "1.2.0+git20261225..1a2b3c4 1.2.0"
-    "1.2.0+uncommitted+git20261225.3.1a2b3c4 1.2.0+uncommitted"
+    "1.2.0+git3.1a2b3c4ubuntu1 1.2.0+git3.1a2b3c4"
+    "1.2.0+git3.1a2b3c4+uncommittedbuild1 1.2.0+git3.1a2b3c4+uncommitted"
+    "1.2.0+git3.1a2b3c 1.2.0"
+    "1.2.0+git.1a2b3c4 1.2.0"
+    "1.2.0+git3..1a2b3c4 1.2.0"
+    "1.2.0+git20261225.3.1a2b3c4 1.2.0"
+    "1.2.0+uncommitted+git3.1a2b3c4 1.2.0+uncommitted"
     "1.1 refused"
     "1.1.0.1 refused"
     "1.1.0-1.1.0 1.1.0"
@@ -72,13 +75,18 @@ function(read header trailer out_version out_date out_error)
     set(case ${n} PARENT_SCOPE)
     set(file "${WORK}/changelog-${n}")
     file(WRITE "${file}" "${header}\n\n  * A change.\n\n${trailer}\n${ARGN}")
-    execute_process(COMMAND "${CMAKE_COMMAND}" -DCHANGELOG=${file} -P "${CMAKE_CURRENT_FUNCTION_LIST_FILE}"
-        OUTPUT_VARIABLE output ERROR_VARIABLE error RESULT_VARIABLE status)
     set(version refused)
     set(date "")
-    if(status EQUAL 0 AND output MATCHES "-- version ([^\n]*)\n-- date ([^\n]*)\n")
-        set(version "${CMAKE_MATCH_1}")
-        set(date "${CMAKE_MATCH_2}")
+    execute_process(COMMAND sh ${source}/packaging/version --changelog ${file} --upstream
+        OUTPUT_VARIABLE read_version ERROR_VARIABLE error RESULT_VARIABLE status
+        OUTPUT_STRIP_TRAILING_WHITESPACE)
+    execute_process(COMMAND sh ${source}/packaging/version --changelog ${file} --date
+        OUTPUT_VARIABLE read_date ERROR_VARIABLE date_error RESULT_VARIABLE date_status
+        OUTPUT_STRIP_TRAILING_WHITESPACE)
+    string(APPEND error "${date_error}")
+    if(status EQUAL 0 AND date_status EQUAL 0)
+        set(version "${read_version}")
+        set(date "${read_date}")
     endif()
     set(${out_version} "${version}" PARENT_SCOPE)
     set(${out_date} "${date}" PARENT_SCOPE)
@@ -156,6 +164,6 @@ endforeach()
 list(LENGTH versions nversions)
 list(LENGTH dates ndates)
 if(failed)
-    message(FATAL_ERROR "changelog-date.cmake misreads a changelog above")
+    message(FATAL_ERROR "packaging/version misreads a changelog above")
 endif()
-message(STATUS "changelog-date.cmake reads each of ${nversions} versions and ${ndates} dates as it should")
+message(STATUS "packaging/version reads each of ${nversions} versions and ${ndates} dates as it should")

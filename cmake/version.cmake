@@ -1,0 +1,20 @@
+# The version of a release, as packaging/version reads it from the top
+# entry of debian/changelog, the one place that says it, so that CMake, the
+# packages and dpkg-buildpackage agree.
+
+# The upstream version: the three numbers, and the marks that the package
+# workflow writes after them for a commit that is not the release's.
+function(dialogues_changelog_version changelog out)
+    dialogues_version_of(${changelog} --upstream version)
+    set(${out} ${version} PARENT_SCOPE)
+endfunction()
+
+function(dialogues_version_of changelog what out)
+    execute_process(COMMAND sh ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/../packaging/version --changelog ${changelog} ${what}
+        OUTPUT_VARIABLE value ERROR_VARIABLE error RESULT_VARIABLE status
+        OUTPUT_STRIP_TRAILING_WHITESPACE)
+    if(NOT status EQUAL 0)
+        message(FATAL_ERROR "${error}")
+    endif()
+    set(${out} ${value} PARENT_SCOPE)
+endfunction()
