@@ -42,7 +42,7 @@ endif()
 # lacks before it builds anything.
 add_custom_target(packages
     COMMAND ${CMAKE_COMMAND} -E env DIALOGUES_PACK_UNCOMMITTED=${DIALOGUES_PACK_UNCOMMITTED}
-        ${PROJECT_SOURCE_DIR}/packaging/release ${PROJECT_BINARY_DIR} ${CMAKE_GENERATOR} ${CMAKE_CXX_COMPILER}
+        ${PROJECT_SOURCE_DIR}/packaging/release ${PROJECT_BINARY_DIR}
     COMMENT "The release's packages, each built afresh"
     USES_TERMINAL
     VERBATIM)
