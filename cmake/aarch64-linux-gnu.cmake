@@ -1,5 +1,5 @@
-# Cross-builds aarch64 Linux programs (Debian's arm64) with Debian's cross compiler;
-# they run here under qemu-user.
+# Cross-builds aarch64 Linux programs (Debian's arm64) with Debian's cross
+# compiler; they run here under qemu-user.
 #   Debian and Ubuntu: apt-get install g++-aarch64-linux-gnu qemu-user
 set(dialogues_triplet aarch64-linux-gnu)
 set(dialogues_processor aarch64)

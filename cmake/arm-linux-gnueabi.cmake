@@ -1,7 +1,5 @@
 # Cross-builds 32-bit ARM Linux programs with the soft-float ABI (Debian's
-# armel) with Debian's cross compiler; they run here under qemu-user. They
-# are ordinary PIEs, linked dynamically: Debian 12's C library for armel
-# comes without rcrt1.o, which -static-pie links (cmake/linking.cmake).
+# armel) with Debian's cross compiler; they run here under qemu-user.
 #   Debian and Ubuntu: apt-get install g++-arm-linux-gnueabi qemu-user
 set(dialogues_triplet arm-linux-gnueabi)
 set(dialogues_processor armv5tel)

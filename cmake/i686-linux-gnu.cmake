@@ -1,5 +1,5 @@
-# Cross-builds i686 Linux programs (Debian's i386) with Debian's cross compiler;
-# an x86-64 Linux runs them itself.
+# Cross-builds i686 Linux programs (Debian's i386) with Debian's cross
+# compiler; an x86-64 Linux runs them itself.
 #   Debian and Ubuntu: apt-get install g++-i686-linux-gnu
 set(dialogues_triplet i686-linux-gnu)
 set(dialogues_processor i686)

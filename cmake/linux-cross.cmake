@@ -4,7 +4,11 @@
 #   dialogues_qemu       the qemu-user program that runs its programs here,
 #                        or empty where this machine runs them itself
 # and then includes this file. Debian's cross compiler for a triplet is in
-# the package g++-TRIPLET.
+# the package g++-TRIPLET. Where Debian 12's C library for the architecture
+# comes without rcrt1.o, the start file of a static-pie (all but arm64 and
+# i386), -static-pie does not link, as cmake/linking.cmake finds when
+# configuring, and the programs are ordinary PIEs linked dynamically:
+# -static alone would give up position independence.
 set(CMAKE_SYSTEM_NAME Linux)
 set(CMAKE_SYSTEM_PROCESSOR ${dialogues_processor})
 

@@ -1,7 +1,5 @@
 # Cross-builds 64-bit little-endian MIPS Linux programs (Debian's mips64el)
-# with Debian's cross compiler; they run here under qemu-user. They are
-# ordinary PIEs, linked dynamically: Debian 12's C library for mips64el
-# comes without rcrt1.o, which -static-pie links (cmake/linking.cmake).
+# with Debian's cross compiler; they run here under qemu-user.
 #   Debian and Ubuntu: apt-get install g++-mips64el-linux-gnuabi64 qemu-user
 set(dialogues_triplet mips64el-linux-gnuabi64)
 set(dialogues_processor mips64)

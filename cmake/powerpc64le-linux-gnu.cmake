@@ -1,7 +1,5 @@
 # Cross-builds 64-bit little-endian POWER Linux programs (Debian's ppc64el)
-# with Debian's cross compiler; they run here under qemu-user. They are
-# ordinary PIEs, linked dynamically: Debian 12's C library for ppc64el
-# comes without rcrt1.o, which -static-pie links (cmake/linking.cmake).
+# with Debian's cross compiler; they run here under qemu-user.
 #   Debian and Ubuntu: apt-get install g++-powerpc64le-linux-gnu qemu-user
 set(dialogues_triplet powerpc64le-linux-gnu)
 set(dialogues_processor ppc64le)

@@ -95,7 +95,7 @@ TEST_P(AnswersOnOneLine, NoLaterPromptWaits)
 {
     const Dialogue &d = GetParam();
     Session s(d.program->path);
-    ASSERT_TRUE(s.wait_for(d.program->prompts.front())) << s.output();
+    ASSERT_TRUE(s.wait_for_screen(d.program->prompts.front())) << s.output();
     s.send(d.input);
     ASSERT_TRUE(s.ended()) << "waited for more answers after " << d.input;
     EXPECT_EQ(s.output(), text(d.program->says(d.result))) << s.told();
@@ -113,7 +113,7 @@ TEST_P(Prompts, EachWaitsForItsAnswer)
     std::string screen;
     for (std::size_t i = 0; i < t.keys.size(); i++) {
         screen += p.prompts.at(i);
-        ASSERT_TRUE(s.wait_for(text(screen))) << s.output();
+        ASSERT_TRUE(s.wait_for_screen(text(screen))) << s.output();
         EXPECT_FALSE(s.ended(200ms)) << "ended before " << t.keys[i] << " was typed";
         EXPECT_EQ(s.output(), text(screen));
         s.send(t.keys[i]);
@@ -135,7 +135,7 @@ TEST_P(OnTerminal, Screen)
     for (std::size_t i = 0; i < p.prompts.size(); i++) {
         screen += on_screen(p.prompts[i]);
         if (i < t.keys.size()) {
-            ASSERT_TRUE(s.wait_for(screen)) << s.output();
+            ASSERT_TRUE(s.wait_for_screen(screen)) << s.output();
             type(s, t.keys[i]);
             screen += on_screen(t.keys[i]);
         }
@@ -257,7 +257,7 @@ TEST_P(NonReader, DoesNotWaitForInput)
 TEST_P(Reader, OutputGoneAfterPromptIsAFailure)
 {
     Session s(GetParam().path, Session::Kind::pipes, true);
-    ASSERT_TRUE(s.wait_for(GetParam().prompts.front())) << s.output();
+    ASSERT_TRUE(s.wait_for_screen(GetParam().prompts.front())) << s.output();
     s.close_output();
     s.send(GetParam().answer);
     ASSERT_TRUE(s.ended()) << "still running after its answers";

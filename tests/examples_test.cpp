@@ -278,14 +278,7 @@ std::string as_shown(std::string_view s)
 // soon as it shows something else.
 bool reaches(harness::Session &s, const std::string &want)
 {
-    auto deadline = std::chrono::steady_clock::now() + harness::patience;
-    while (std::chrono::steady_clock::now() < deadline) {
-        if (s.wait_for(want, 50ms))
-            return true;
-        if (!want.starts_with(s.output()))
-            return false;
-    }
-    return false;
+    return s.wait_for_screen(want);
 }
 
 // The page's line where the screen first differs from the page.

@@ -465,13 +465,13 @@ bool Session::read_some(milliseconds timeout)
     return out_ >= 0 && harness::read_some(out_, output_, timeout);
 }
 
-bool Session::wait_for(std::string_view text, milliseconds timeout)
+bool Session::wait_for_screen(std::string_view screen, milliseconds timeout)
 {
     auto deadline = Clock::now() + timeout;
-    while (output_.find(text) == std::string::npos) {
+    while (!output_.starts_with(screen)) {
         auto left = std::chrono::duration_cast<milliseconds>(deadline - Clock::now());
-        if (left <= 0ms || !read_some(std::min(left, milliseconds(50))))
-            return output_.find(text) != std::string::npos;
+        if (!screen.starts_with(output_) || left <= 0ms || !read_some(std::min(left, milliseconds(50))))
+            return output_.starts_with(screen);
     }
     return true;
 }

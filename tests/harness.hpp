@@ -111,9 +111,10 @@ public:
     Session(const Session &) = delete;
     Session &operator=(const Session &) = delete;
 
-    // Waits until the output so far contains text; false when the time runs
-    // out or the program ends without writing it.
-    bool wait_for(std::string_view text, milliseconds timeout = patience);
+    // Waits until the output so far begins with screen, all that the program
+    // is to have written by then; false as soon as it has written anything
+    // else, since no wait can mend that.
+    bool wait_for_screen(std::string_view screen, milliseconds timeout = patience);
     // Types text, as a person at the keyboard or the writer of a pipe.
     void send(std::string_view text);
     // Ends the input: closes the pipe, or types the end-of-file key.
