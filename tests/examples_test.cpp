@@ -398,5 +398,34 @@ TEST(TheDocs, NameEveryProgram)
     }
 }
 
+// A text a manual page quotes in its running text with its closing blank
+// shown (".Ql What is your name:\\ \\&") is one of its program's words: a
+// prompt, without the line end a prompt may start with, or the lead of its
+// last line. So a prompt changed in the program and not on its page fails,
+// naming the page's line.
+TEST(TheDocs, QuoteTheProgramsWords)
+{
+    for (const Listed &l : listed()) {
+        if (!l.twin.empty())
+            continue;
+        const std::string path = "man/" + l.name + ".1";
+        const Program &p = program(l.name);
+        std::vector<std::string> words = {p.lead};
+        for (const std::string &prompt : p.prompts)
+            words.push_back(prompt.starts_with('\n') ? prompt.substr(1) : prompt);
+        auto lines = lines_of(path);
+        for (std::size_t i = 0; i < lines.size(); i++) {
+            const std::string &line = lines[i];
+            std::size_t blank = line.find("\\ \\&");
+            if (!line.starts_with(".Ql ") || blank == std::string::npos)
+                continue;
+            std::string quoted = line.substr(4, blank - 4) + " ";
+            if (std::find(words.begin(), words.end(), quoted) == words.end())
+                ADD_FAILURE() << path << ":" << i + 1 << ": quotes \"" << quoted << "\", which " << l.name
+                              << " does not write";
+        }
+    }
+}
+
 } // namespace
 } // namespace dialogues
