@@ -45,15 +45,14 @@ static int take_run(int c, In_run in_run, Use use)
 static void read_word(char *word, std::size_t size)
 {
     std::size_t len = 0;
-    // The sentry flushes the prompt and skips the white space before the word.
-    std::istream::sentry ok(std::cin);
-    word[0] = '\0';
-    if (!ok)
-        return;
+    // The sentry flushes the prompt, and fails on a stream failed or ended.
+    std::istream::sentry ok(std::cin, true);
     std::streambuf *in = std::cin.rdbuf();
     // Read directly, libstdc++'s buffer reports a failed read by throwing.
     try {
-        int c = in->sgetc();
+        int c = EOF;
+        if (ok)
+            c = take_run(in->sgetc(), is_space, [](const char *, std::streamsize) {});
         while (c != EOF && !is_space(c) && len < size - 1) {
             word[len++] = static_cast<char>(c);
             c = in->snextc();
