@@ -45,6 +45,10 @@ static int take_run(int c, In_run in_run, Use use)
 static void read_word(char *word, std::size_t size)
 {
     std::size_t len = 0;
+    // The white space before the word and the rest of a long one go unused.
+    auto ignore = [](const char *, std::streamsize) {};
+    auto in_space = [](unsigned char b) { return is_space(b); };
+    auto in_word = [](unsigned char b) { return !is_space(b); };
     // The sentry flushes the prompt, and fails on a stream failed or ended.
     std::istream::sentry ok(std::cin, true);
     std::streambuf *in = std::cin.rdbuf();
@@ -52,7 +56,7 @@ static void read_word(char *word, std::size_t size)
     try {
         int c = EOF;
         if (ok)
-            c = take_run(in->sgetc(), is_space, [](const char *, std::streamsize) {});
+            c = take_run(in->sgetc(), in_space, ignore);
         while (c != EOF && !is_space(c) && len < size - 1) {
             word[len++] = static_cast<char>(c);
             c = in->snextc();
@@ -78,8 +82,7 @@ static void read_word(char *word, std::size_t size)
                 c = in->snextc();
             }
         }
-        auto in_word = [](unsigned char b) { return !is_space(b); };
-        c = take_run(c, in_word, [](const char *, std::streamsize) {});
+        c = take_run(c, in_word, ignore);
         if (c == EOF)
             std::cin.setstate(std::ios::eofbit);
     } catch (...) {
@@ -88,8 +91,7 @@ static void read_word(char *word, std::size_t size)
     word[len] = '\0';
 }
 
-// A file's offset is put back to the first byte not taken, for its next
-// reader. A pipe or a terminal cannot take bytes back.
+// A file's offset goes back to the first byte not taken; a pipe's cannot.
 static void leave_unread()
 {
     std::streampos at = std::cin.rdbuf()->pubseekoff(0, std::ios::cur, std::ios::in);

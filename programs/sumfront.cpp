@@ -72,7 +72,8 @@ static void read_integer(std::int16_t *n)
     int base = 10;
     // Read directly, libstdc++'s buffer reports a failed read by throwing.
     try {
-        int c = take_run(in->sgetc(), is_space, [](const char *, std::streamsize) {});
+        auto in_space = [](unsigned char b) { return is_space(b); };
+        int c = take_run(in->sgetc(), in_space, [](const char *, std::streamsize) {});
         if (c == '+' || c == '-') {
             negative = c == '-';
             c = in->snextc();
@@ -108,8 +109,7 @@ static void read_integer(std::int16_t *n)
         std::cin.setstate(std::ios::failbit);
 }
 
-// A file's offset is put back to the first byte not taken, for its next
-// reader. A pipe or a terminal cannot take bytes back.
+// A file's offset goes back to the first byte not taken; a pipe's cannot.
 static void leave_unread()
 {
     std::streampos at = std::cin.rdbuf()->pubseekoff(0, std::ios::cur, std::ios::in);
