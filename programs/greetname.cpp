@@ -47,8 +47,8 @@ static void read_word(char *word, std::size_t size)
     std::size_t len = 0;
     // The white space before the word and the rest of a long one go unused.
     auto ignore = [](const char *, std::streamsize) {};
-    auto in_space = [](unsigned char b) { return is_space(b); };
-    auto in_word = [](unsigned char b) { return !is_space(b); };
+    auto in_space = [](char b) { return is_space(b); };
+    auto in_word = [](char b) { return !is_space(b); };
     // The sentry flushes the prompt, and fails on a stream failed or ended.
     std::istream::sentry ok(std::cin, true);
     std::streambuf *in = std::cin.rdbuf();

@@ -68,7 +68,7 @@ static void read_integer(std::int16_t *n)
     int base = 10;
     // Read directly, libstdc++'s buffer reports a failed read by throwing.
     try {
-        auto in_space = [](unsigned char b) { return is_space(b); };
+        auto in_space = [](char b) { return is_space(b); };
         int c = take_run(in->sgetc(), in_space, [](const char *, std::streamsize) {});
         if (c == '+' || c == '-') {
             negative = c == '-';
