@@ -21,7 +21,7 @@ static int digit(int c)
 // White space as the C locale has it, written out to be cheap on every byte.
 static bool is_space(int c)
 {
-    return c <= ' ' && (c == ' ' || (c >= '\t' && c <= '\r'));
+    return c == ' ' || (c >= '\t' && c <= '\r');
 }
 
 // Takes the run of bytes from c on that in_run accepts, handing each piece
