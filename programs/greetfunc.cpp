@@ -41,15 +41,15 @@ static int take_run(int c, In_run in_run, Use use)
 }
 
 // Reads one word into word, cut to size - 1 bytes less a UTF-8 character
-// that the cut would split; the rest of it is dropped. A failed read ends
-// the word and marks std::cin bad.
+// that the cut would split, and drops the rest; a failed read marks cin bad.
 static void read_word(char *word, std::size_t size)
 {
     std::size_t len = 0;
     // The white space before the word and the rest of a long one go unused.
     auto ignore = [](const char *, std::streamsize) {};
     auto in_space = [](char b) { return is_space(b); };
-    auto in_word = [](char b) { return !is_space(b); };
+    // Most bytes of a word are above ' ', and the first comparison tells.
+    auto in_word = [](char b) { return b > ' ' || !is_space(b); };
     // The sentry flushes the prompt, and fails on a stream failed or ended.
     std::istream::sentry ok(std::cin, true);
     std::streambuf *in = std::cin.rdbuf();

@@ -68,7 +68,8 @@ static void read_integer(std::int16_t *n)
     int base = 10;
     // Read directly, libstdc++'s buffer reports a failed read by throwing.
     try {
-        auto in_space = [](char b) { return is_space(b); };
+        // The first comparison lets GCC unroll the scan well (bench/compare).
+        auto in_space = [](char b) { return b <= ' ' && is_space(b); };
         int c = take_run(in->sgetc(), in_space, [](const char *, std::streamsize) {});
         if (c == '+' || c == '-') {
             negative = c == '-';
@@ -128,8 +129,7 @@ int main()
     res = sum(a, b);
     std::cout << "summa: " << res << '\n' << std::flush;
     leave_unread();
-    // 1 for an operand missing, input unread or the result unwritten. libc++
-    // reads through C's stdin, whose error flag alone tells a failed read.
+    // libc++ reads through C's stdin, whose error flag alone tells a failed read.
     return std::cin && !std::ferror(stdin) && std::cout ? 0 : 1;
 }
 
