@@ -26,7 +26,7 @@ static int take_run(int c, In_run in_run, Use use)
                 block[0] = static_cast<char>(c);
                 use(block, 1);
             }
-            return c;
+            break;
         }
         // Bytes handed out without a read can all be given back.
         std::streamsize n = in->sgetn(block, std::min<std::streamsize>(in->in_avail(), sizeof block));

@@ -133,6 +133,9 @@ std::vector<Leftover> greeting_leftovers()
              {std::tuple{"typical", "Ann\n", "\n"},
               {"extra_words", "Ann Lee\nrest of the file\n", " Lee\nrest of the file\n"},
               {"overlong_word", "Bartholomew_Jacksonville Lee\n", " Lee\n"},
+              // Control bytes and those above 0x7F are no white space, and go
+              // with the rest of the word.
+              {"overlong_word_of_other_bytes", "Bartholomew_Jackson\x01\xC3\xA9\x7F" "a Lee\n", " Lee\n"},
               {"one_letter_word", "A Lee\n", " Lee\n"},
               {"end_of_input", "  Ann", ""}})
             all.push_back({p->name + "_" + name, p, input, unread});
