@@ -1,24 +1,15 @@
-# The version and the date that cmake/packaging/version reads from the
-# top entry of a debian/changelog, for every form of version a packager or
-# the archive gives the package, run by ctest as
+# The version and the date that packaging/version reads from the top entry
+# of a debian/changelog, for every form of version a packager or the archive
+# gives the package, run by ctest as
 #
 #   cmake -DWORK=FOLDER -P tests/changelog-version.cmake
 #
-# Each case writes a changelog of its own into WORK and reads it in a cmake
-# of its own, as configuring does, since a refused one stops that cmake.
-# With -DCHANGELOG=FILE, it reads FILE alone and prints what it found.
+# Each case writes a changelog of its own into WORK and asks packaging/version
+# for its version (--upstream) and its date (--date), as configuring and the
+# release do.
 cmake_minimum_required(VERSION 3.25)
 get_filename_component(source "${CMAKE_CURRENT_LIST_DIR}/.." ABSOLUTE)
-include(${source}/cmake/find-tool.cmake)
-include(${source}/cmake/version.cmake)
 
-if(DEFINED CHANGELOG)
-    dialogues_changelog_version("${CHANGELOG}" version)
-    message(STATUS "version ${version}")
-    dialogues_changelog_date("${CHANGELOG}" seconds)
-    message(STATUS "date ${seconds}")
-    return()
-endif()
 if(NOT WORK)
     message(FATAL_ERROR "usage: cmake -DWORK=FOLDER -P ${CMAKE_CURRENT_LIST_FILE}")
 endif()
