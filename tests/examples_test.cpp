@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <ostream>
@@ -386,16 +387,117 @@ TEST(TheDocs, NameEveryProgram)
             ADD_FAILURE() << l.name << " is not named in the package's description, debian/control";
         if (!holds_word("NEWS", l.name))
             ADD_FAILURE() << l.name << " is not named in NEWS, whose entry for the version that brings it says so";
-        if (!l.twin.empty())
+        if (!l.twin.empty()) {
+            // A twin without a page of its own is given its twin's.
+            std::string own = "man/" + l.name + ".1", twins = "man/" + l.twin + ".1";
+            if (lines_of(own).empty() && !holds_line(twins, ".Nm " + l.name))
+                ADD_FAILURE() << l.name << " has no manual page: neither " << own << " nor a line \".Nm " << l.name
+                              << "\" in its twin's, " << twins;
             continue;
+        }
+        bool paged = !lines_of("man/" + l.name + ".1").empty();
+        if (!paged)
+            ADD_FAILURE() << l.name << " has no manual page: man/" << l.name << ".1";
         if (!shows(readme, l.name))
             ADD_FAILURE() << l.name << " has no example in README.md's dialogues (```console, \"$ " << l.name << "\")";
         auto page = std::find_if(the_pages().begin(), the_pages().end(),
                                  [&](const Page &p) { return p.path == "man/" + l.name + ".1"; });
-        if (page != the_pages().end() && !shows(*page, l.name))
+        if (paged && page != the_pages().end() && !shows(*page, l.name))
             ADD_FAILURE() << l.name << " has no example in man/" << l.name << ".1 (.Bd -literal, \"$ " << l.name
                           << "\")";
     }
+}
+
+// The number of the programs, where the words count them: "Eight small
+// ..." in the README and the package's description, and "the five programs
+// that read".
+TEST(TheDocs, CountThePrograms)
+{
+    const std::vector<std::string> numbers = {"zero", "one", "two", "three", "four", "five", "six",
+                                              "seven", "eight", "nine", "ten", "eleven", "twelve"};
+    std::size_t readers = std::count_if(listed().begin(), listed().end(), [](const Listed &l) { return l.reads; });
+    for (const std::string path : {"README.md", "debian/control"}) {
+        auto lines = lines_of(path);
+        for (std::size_t i = 0; i < lines.size(); i++) {
+            std::string line = lines[i];
+            std::transform(line.begin(), line.end(), line.begin(), [](unsigned char c) { return std::tolower(c); });
+            for (std::size_t n = 0; n < numbers.size(); n++) {
+                auto counts = [&](const std::string &words, std::size_t want, const char *what) {
+                    std::size_t at = line.find(numbers[n] + words);
+                    if (at != std::string::npos && (at == 0 || !std::isalpha(static_cast<unsigned char>(line[at - 1]))) &&
+                        n != want)
+                        ADD_FAILURE() << path << ":" << i + 1 << ": says " << numbers[n] << words << ", and there are "
+                                      << want << " " << what;
+                };
+                counts(" small", listed().size(), "listed programs");
+                counts(" programs that read", readers, "that read");
+            }
+        }
+    }
+}
+
+// The cells of each row of the tables in a file: "| a | b |" as {"a", "b"}.
+std::vector<std::vector<std::string>> rows_of(const std::string &path)
+{
+    std::vector<std::vector<std::string>> rows;
+    for (const std::string &line : lines_of(path)) {
+        if (!line.starts_with("| "))
+            continue;
+        std::vector<std::string> row;
+        for (std::size_t at = 1, bar; (bar = line.find(" |", at)) != std::string::npos; at = bar + 2)
+            row.push_back(line.substr(at + 1, bar - at - 1));
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+// Every architecture of cmake/presets/ is where the docs list them: among
+// CMakePresets.json's includes, in the README's table of the workflows, and
+// in docs/building.md's tables of what each preset needs, its row naming
+// the packages that its toolchain file names, and of the architectures.
+TEST(TheDocs, NameEveryArchitecture)
+{
+    const std::string marker = "\"toolchainFile\": \"${sourceDir}/";
+    auto readme = rows_of("README.md"), building = rows_of("docs/building.md");
+    std::size_t found = 0;
+    for (const auto &entry : std::filesystem::directory_iterator(DIALOGUES_SOURCE_DIR "/cmake/presets")) {
+        const std::string preset = "`" + entry.path().stem().string() + "`";
+        const std::string file = "cmake/presets/" + entry.path().filename().string();
+        std::string toolchain, packages;
+        for (const std::string &line : lines_of(file))
+            if (std::size_t at = line.find(marker); at != std::string::npos)
+                toolchain = line.substr(at + marker.size(), line.find('"', at + marker.size()) - at - marker.size());
+        if (toolchain.empty())
+            continue; // linux-cross.json, which they share
+        found++;
+        for (const std::string &line : lines_of(toolchain))
+            if (std::size_t at = line.find("apt-get install "); line.starts_with("#") && at != std::string::npos)
+                packages = line.substr(at + 16);
+        EXPECT_FALSE(packages.empty()) << toolchain << ", the toolchain of " << file << ", names no package";
+        EXPECT_TRUE(holds_word("CMakePresets.json", "cmake/presets/" + entry.path().stem().string()))
+            << file << " is not among CMakePresets.json's includes";
+        EXPECT_TRUE(std::any_of(readme.begin(), readme.end(), [&](const auto &r) {
+            return !r.empty() && r[0].find(preset) != std::string::npos;
+        })) << preset << " has no row in README.md's table of the workflows";
+        auto needs = std::find_if(building.begin(), building.end(), [&](const auto &r) {
+            return r.size() > 1 && r[0].starts_with(preset) && r[1].find("apt-get install") != std::string::npos;
+        });
+        if (needs == building.end()) {
+            ADD_FAILURE() << preset << " has no row in docs/building.md's table of what each preset needs";
+        } else {
+            std::string named = " " + (*needs)[1] + " ";
+            std::replace(named.begin(), named.end(), '`', ' ');
+            std::istringstream words(packages);
+            for (std::string package; words >> package;)
+                EXPECT_NE(named.find(" " + package + " "), std::string::npos)
+                    << "docs/building.md: the row of " << preset << " does not name " << package << ", which "
+                    << toolchain << " names";
+        }
+        EXPECT_TRUE(std::any_of(building.begin(), building.end(), [&](const auto &r) {
+            return r.size() > 1 && r[1].starts_with(preset);
+        })) << preset << " has no row in docs/building.md's table of the architectures";
+    }
+    EXPECT_GT(found, 0u) << "no architecture in cmake/presets/";
 }
 
 // A text a manual page quotes in its running text with its closing blank
@@ -406,10 +508,11 @@ TEST(TheDocs, NameEveryProgram)
 TEST(TheDocs, QuoteTheProgramsWords)
 {
     for (const Listed &l : listed()) {
-        if (!l.twin.empty())
-            continue;
+        auto row = std::find_if(programs().begin(), programs().end(), [&](const Program &p) { return p.name == l.name; });
+        if (!l.twin.empty() || row == programs().end())
+            continue; // a program without its row is named by TheList's tests
         const std::string path = "man/" + l.name + ".1";
-        const Program &p = program(l.name);
+        const Program &p = *row;
         std::vector<std::string> words = {p.lead};
         for (const std::string &prompt : p.prompts)
             words.push_back(prompt.starts_with('\n') ? prompt.substr(1) : prompt);

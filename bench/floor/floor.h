@@ -10,7 +10,8 @@
 #include <stddef.h>
 #include <unistd.h>
 
-/* The programs read standard input in blocks of this size. */
+/* The size of each read(2) that the programs make with libstdc++, whose
+ * stream buffer reads one byte less than its 8192. */
 #define FLOOR_BLOCK 8191
 
 static inline int is_space(char c)
