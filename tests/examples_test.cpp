@@ -470,10 +470,17 @@ TEST(TheDocs, NameEveryArchitecture)
         if (toolchain.empty())
             continue; // linux-cross.json, which they share
         found++;
-        for (const std::string &line : lines_of(toolchain))
+        std::string triplet;
+        for (const std::string &line : lines_of(toolchain)) {
             if (std::size_t at = line.find("apt-get install "); line.starts_with("#") && at != std::string::npos)
                 packages = line.substr(at + 16);
-        EXPECT_FALSE(packages.empty()) << toolchain << ", the toolchain of " << file << ", names no package";
+            if (line.starts_with("set(dialogues_triplet ") && line.ends_with(")"))
+                triplet = line.substr(22, line.size() - 23);
+        }
+        // The package that the build asks for by its triplet, CI installs by this line.
+        EXPECT_NE((" " + packages + " ").find(" g++-" + triplet + " "), std::string::npos)
+            << toolchain << ", the toolchain of " << file << ", names no g++-TRIPLET on its line "
+            << "\"Debian and Ubuntu: apt-get install ...\", for its triplet " << triplet;
         EXPECT_TRUE(holds_word("CMakePresets.json", "cmake/presets/" + entry.path().stem().string()))
             << file << " is not among CMakePresets.json's includes";
         EXPECT_TRUE(std::any_of(readme.begin(), readme.end(), [&](const auto &r) {
