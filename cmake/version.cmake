@@ -5,16 +5,11 @@
 # The upstream version: the three numbers, and the marks that the package
 # workflow writes after them for a commit that is not the release's.
 function(dialogues_changelog_version changelog out)
-    dialogues_version_of(${changelog} --upstream version)
-    set(${out} ${version} PARENT_SCOPE)
-endfunction()
-
-function(dialogues_version_of changelog what out)
-    execute_process(COMMAND sh ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/../packaging/version --changelog ${changelog} ${what}
-        OUTPUT_VARIABLE value ERROR_VARIABLE error RESULT_VARIABLE status
+    execute_process(COMMAND sh ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/../packaging/version --changelog ${changelog} --upstream
+        OUTPUT_VARIABLE version ERROR_VARIABLE error RESULT_VARIABLE status
         OUTPUT_STRIP_TRAILING_WHITESPACE)
     if(NOT status EQUAL 0)
         message(FATAL_ERROR "${error}")
     endif()
-    set(${out} ${value} PARENT_SCOPE)
+    set(${out} ${version} PARENT_SCOPE)
 endfunction()

@@ -30,6 +30,7 @@
 #include <fstream>
 #include <optional>
 #include <ostream>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -415,22 +416,23 @@ TEST(TheDocs, CountThePrograms)
 {
     const std::vector<std::string> numbers = {"zero", "one", "two", "three", "four", "five", "six",
                                               "seven", "eight", "nine", "ten", "eleven", "twelve"};
-    std::size_t readers = std::count_if(listed().begin(), listed().end(), [](const Listed &l) { return l.reads; });
+    std::string any;
+    for (const std::string &n : numbers)
+        any += (any.empty() ? "" : "|") + n;
+    const std::regex counted("(^|[^a-z])(" + any + ")( small| programs that read)");
+    const std::size_t readers =
+        std::count_if(listed().begin(), listed().end(), [](const Listed &l) { return l.reads; });
     for (const std::string path : {"README.md", "debian/control"}) {
         auto lines = lines_of(path);
         for (std::size_t i = 0; i < lines.size(); i++) {
             std::string line = lines[i];
             std::transform(line.begin(), line.end(), line.begin(), [](unsigned char c) { return std::tolower(c); });
-            for (std::size_t n = 0; n < numbers.size(); n++) {
-                auto counts = [&](const std::string &words, std::size_t want, const char *what) {
-                    std::size_t at = line.find(numbers[n] + words);
-                    if (at != std::string::npos && (at == 0 || !std::isalpha(static_cast<unsigned char>(line[at - 1]))) &&
-                        n != want)
-                        ADD_FAILURE() << path << ":" << i + 1 << ": says " << numbers[n] << words << ", and there are "
-                                      << want << " " << what;
-                };
-                counts(" small", listed().size(), "listed programs");
-                counts(" programs that read", readers, "that read");
+            for (std::sregex_iterator m(line.begin(), line.end(), counted), end; m != end; ++m) {
+                bool all = (*m)[3] == " small";
+                std::size_t want = all ? listed().size() : readers;
+                if (std::find(numbers.begin(), numbers.end(), (*m)[2].str()) - numbers.begin() != std::ptrdiff_t(want))
+                    ADD_FAILURE() << path << ":" << i + 1 << ": says " << (*m)[2] << (*m)[3] << ", and there are "
+                                  << want << (all ? " listed programs" : " that read");
             }
         }
     }
