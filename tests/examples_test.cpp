@@ -463,8 +463,8 @@ TEST(TheDocs, NameEveryArchitecture)
     auto readme = rows_of("README.md"), building = rows_of("docs/building.md");
     std::size_t found = 0;
     for (const auto &entry : std::filesystem::directory_iterator(DIALOGUES_SOURCE_DIR "/cmake/presets")) {
-        const std::string preset = "`" + entry.path().stem().string() + "`";
-        const std::string file = "cmake/presets/" + entry.path().filename().string();
+        const std::string name = entry.path().stem().string();
+        const std::string preset = "`" + name + "`", file = "cmake/presets/" + name + ".json";
         std::string toolchain, packages;
         for (const std::string &line : lines_of(file))
             if (std::size_t at = line.find(marker); at != std::string::npos)
@@ -483,7 +483,7 @@ TEST(TheDocs, NameEveryArchitecture)
         EXPECT_NE((" " + packages + " ").find(" g++-" + triplet + " "), std::string::npos)
             << toolchain << ", the toolchain of " << file << ", names no g++-TRIPLET on its line "
             << "\"Debian and Ubuntu: apt-get install ...\", for its triplet " << triplet;
-        EXPECT_TRUE(holds_word("CMakePresets.json", "cmake/presets/" + entry.path().stem().string()))
+        EXPECT_TRUE(holds_word("CMakePresets.json", file))
             << file << " is not among CMakePresets.json's includes";
         EXPECT_TRUE(std::any_of(readme.begin(), readme.end(), [&](const auto &r) {
             return !r.empty() && r[0].find(preset) != std::string::npos;
