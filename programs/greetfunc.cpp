@@ -75,6 +75,13 @@ static void read_word(char *word, std::size_t size)
                 bytes = 3;
             else if (b >= 0xF0 && b <= 0xF4)
                 bytes = 4;
+            // Unicode's table narrows the second byte after E0, ED, F0 and F4,
+            // which rules out overlong forms, surrogates and what is above U+10FFFF.
+            int low = b == 0xE0 ? 0xA0 : b == 0xF0 ? 0x90 : 0x80;
+            int high = b == 0xED ? 0x9F : b == 0xF4 ? 0x8F : 0xBF;
+            int second = len - lead > 1 ? static_cast<unsigned char>(word[lead + 1]) : c;
+            if (second < low || second > high)
+                bytes = 0;
             // The character goes only if all the bytes it announces follow.
             int missing = bytes - static_cast<int>(len - lead);
             while (missing > 0 && (c & 0xC0) == 0x80) {

@@ -1,4 +1,5 @@
 // fullname: three prompts, three words into fields of 24 bytes, one line back.
+#include "cut.hpp"
 #include "drivers.hpp"
 
 #include <string>
@@ -95,6 +96,10 @@ std::vector<Dialogue> runs()
     std::vector<Dialogue> all;
     for (const Case &c : cases)
         all.push_back({"fullname_" + c.name, &fullname, c.input, c.line});
+    for (const Straddle &s : straddles) {
+        Case c = surname_cut("", 24 - s.before, s.bytes, s.kept);
+        all.push_back({std::string("fullname_cut_") + s.name, &fullname, c.input, c.line});
+    }
     return all;
 }
 

@@ -1,5 +1,6 @@
 // The greeting programs: hellotext, and greetname with its twins, whose
 // dialogues are the same byte for byte.
+#include "cut.hpp"
 #include "drivers.hpp"
 
 #include <string>
@@ -98,6 +99,10 @@ std::vector<Dialogue> greeting_runs()
         for (const Case &c : cases)
             all.push_back({p->name + "_" + c.name, p, c.input, c.greeted});
         all.push_back({p->name + "_" + control_z.name, p, control_z.input, control_z.greeted});
+        for (const Straddle &s : straddles) {
+            std::string before = a(19 - s.before);
+            all.push_back({p->name + "_cut_" + s.name, p, before + s.bytes + " Lee\n", before + s.kept});
+        }
     }
     return all;
 }
