@@ -1,15 +1,60 @@
-# The version of a release, as packaging/version reads it from the top
-# entry of debian/changelog, the one place that says it, so that CMake, the
-# packages and dpkg-buildpackage agree.
+# The version a build names, in every page and file it makes: the one that
+# packaging/version works out, as the release and everything else ask it.
+# The release commit is its plain X.Y.Z, any other commit X.Y.Z+gitN.HASH,
+# and a source tarball what its changelog says. A tree whose history cannot
+# tell (a shallow clone, a forge's download) is X.Y.Z+unknown, said at
+# configure, and never taken for the release. A distribution's package,
+# whose changelog is its own, takes the version that debian/changelog's
+# top entry names (DIALOGUES_VERSION_FROM_CHANGELOG).
+option(DIALOGUES_VERSION_FROM_CHANGELOG
+    "Name the version of debian/changelog's top entry, as a distribution's package does" OFF)
 
-# The upstream version: the three numbers, and the marks that the package
-# workflow writes after them for a commit that is not the release's.
-function(dialogues_changelog_version changelog out)
-    execute_process(COMMAND sh ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/../packaging/version --changelog ${changelog} --upstream
-        OUTPUT_VARIABLE version ERROR_VARIABLE error RESULT_VARIABLE status
+function(dialogues_version out)
+    set(versioning sh ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/../packaging/version)
+    set(changelog ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/../debian/changelog)
+    execute_process(COMMAND ${versioning} --changelog ${changelog} --upstream
+        OUTPUT_VARIABLE upstream ERROR_VARIABLE error RESULT_VARIABLE status
         OUTPUT_STRIP_TRAILING_WHITESPACE)
     if(NOT status EQUAL 0)
         message(FATAL_ERROR "${error}")
+    endif()
+    if(DIALOGUES_VERSION_FROM_CHANGELOG)
+        set(${out} ${upstream} PARENT_SCOPE)
+        return()
+    endif()
+    execute_process(COMMAND ${versioning}
+        OUTPUT_VARIABLE version ERROR_VARIABLE error RESULT_VARIABLE status
+        OUTPUT_STRIP_TRAILING_WHITESPACE)
+    if(NOT status EQUAL 0)
+        string(REGEX REPLACE "\\+.*" "" upstream "${upstream}")
+        set(version ${upstream}+unknown)
+        string(STRIP "${error}" error)
+        message(STATUS "This build names itself ${version}, as no release: ${error}")
+    endif()
+    # A commit made since configuring changes the version: CMake configures
+    # again at the next build.
+    execute_process(COMMAND git -C ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/.. rev-parse --git-path HEAD
+            --symbolic-full-name HEAD
+        OUTPUT_VARIABLE refs RESULT_VARIABLE status ERROR_QUIET OUTPUT_STRIP_TRAILING_WHITESPACE)
+    if(status EQUAL 0)
+        string(REPLACE "\n" ";" refs "${refs}")
+        list(GET refs 0 head)
+        set(watched ${head})
+        list(LENGTH refs count)
+        if(count GREATER 1)
+            list(GET refs 1 branch)
+            execute_process(COMMAND git -C ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/.. rev-parse --git-path ${branch}
+                OUTPUT_VARIABLE ref ERROR_QUIET OUTPUT_STRIP_TRAILING_WHITESPACE)
+            list(APPEND watched ${ref})
+        endif()
+        foreach(file IN LISTS watched)
+            if(NOT IS_ABSOLUTE ${file})
+                set(file ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/../${file})
+            endif()
+            if(EXISTS ${file})
+                set_property(DIRECTORY ${CMAKE_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${file})
+            endif()
+        endforeach()
     endif()
     set(${out} ${version} PARENT_SCOPE)
 endfunction()
