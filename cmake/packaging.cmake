@@ -1,5 +1,5 @@
 # The release's packages, target packages of the package preset, all in
-# this build's folder, each built afresh by packaging/release from one tree
+# DIALOGUES_RELEASE_DIR, each built afresh by packaging/release from one tree
 # exported from the commit checked out (or from this tree, checked against
 # its source tarball's manifest, where it is no git checkout): the source
 # tarball of that tree; the Debian package, built
@@ -38,11 +38,16 @@ if(NOT DIALOGUES_CAN_LINK_STATIC_PIE)
         "Ubuntu need libc6-dev and libstdc++-12-dev, which g++ brings.")
 endif()
 
+set(DIALOGUES_RELEASE_DIR ${PROJECT_BINARY_DIR}/release CACHE PATH
+    "The folder that the release's packages are put in, beside whatever else it holds")
+
 # The release's process is packaging/release, which names each tool it
-# lacks before it builds anything.
+# lacks before it builds anything. The make that runs this target sets its
+# own MAKEFLAGS, MAKELEVEL and MFLAGS, which are no caller's.
 add_custom_target(packages
-    COMMAND ${CMAKE_COMMAND} -E env DIALOGUES_PACK_UNCOMMITTED=${DIALOGUES_PACK_UNCOMMITTED}
-        ${PROJECT_SOURCE_DIR}/packaging/release ${PROJECT_BINARY_DIR}
+    COMMAND ${CMAKE_COMMAND} -E env --unset=MAKEFLAGS --unset=MAKELEVEL --unset=MFLAGS
+        DIALOGUES_PACK_UNCOMMITTED=${DIALOGUES_PACK_UNCOMMITTED}
+        ${PROJECT_SOURCE_DIR}/packaging/release ${DIALOGUES_RELEASE_DIR}
     COMMENT "The release's packages, each built afresh"
     USES_TERMINAL
     VERBATIM)
