@@ -12,8 +12,12 @@
 # later, with the same toolchain.
 
 # A Windows install holds the text files in the Windows manner, with CR LF
-# line ends, beside the programs.
+# line ends, beside the programs; the README's title is underlined to its
+# length, whatever the version.
 if(WIN32)
+    set(DIALOGUES_README_TITLE "dialogues ${DIALOGUES_VERSION} for Windows")
+    string(LENGTH "${DIALOGUES_README_TITLE}" length)
+    string(REPEAT "=" ${length} DIALOGUES_README_RULE)
     configure_file(packaging/README-windows.txt README.txt @ONLY NEWLINE_STYLE WIN32)
     configure_file(LICENSE LICENSE.txt @ONLY NEWLINE_STYLE WIN32)
     install(FILES ${PROJECT_BINARY_DIR}/README.txt ${PROJECT_BINARY_DIR}/LICENSE.txt DESTINATION .)

@@ -10,8 +10,8 @@
 //                 and ANSWER typed, in bold;
 //   README.md     a fenced block of the console kind (```console), where
 //                 each line "$ NAME" begins a dialogue;
-//   *.txt         a line "> .\NAME.exe", indented, and the lines indented as
-//                 it is after it;
+//   *.txt         a line "> .\NAME.exe" or "$ bin/NAME", indented, and the
+//                 lines indented as it is after it;
 //
 // and in the last two an answer typed is shown between asterisks at the end
 // of its line (`What is your name: *Ann*`). What is typed ends with Enter,
@@ -84,14 +84,15 @@ std::string trimmed(std::string_view s)
     return b == std::string_view::npos ? "" : std::string(s.substr(b, e - b + 1));
 }
 
-// The name a command line runs, if it is a command: "$ NAME", with a
-// comment after it, or "> .\NAME.exe"; empty when the line is none.
+// The name a command line runs, if it is a command: "$ NAME" or
+// "$ bin/NAME", with a comment after it, or "> .\NAME.exe"; empty when the
+// line is none.
 std::string command_of(std::string_view line)
 {
     std::string l = trimmed(line);
     if (l.starts_with("$ ")) {
         l = trimmed(l.substr(2, l.find(" #") == std::string::npos ? std::string::npos : l.find(" #") - 2));
-        return l;
+        return l.starts_with("bin/") ? l.substr(4) : l;
     }
     if (l.starts_with("> .\\") && l.ends_with(".exe"))
         return l.substr(4, l.size() - 8);
@@ -185,7 +186,7 @@ Page read_page(Page page)
             }
             if (!mdoc && !markdown && !name.empty() && is_listed(name)) {
                 in_block = true;
-                indent = text.find('>');
+                indent = text.find_first_not_of(' ');
             } else {
                 if (!name.empty() && is_listed(name))
                     fault(no, "a run of " + name + " not marked as an example, so never checked");
@@ -241,7 +242,9 @@ Page read_page(Page page)
 
 std::vector<Page> pages()
 {
-    std::vector<Page> all = {{"README_md", "README.md"}, {"packaging_README_windows_txt", "packaging/README-windows.txt"}};
+    std::vector<Page> all = {{"README_md", "README.md"},
+                             {"packaging_README_windows_txt", "packaging/README-windows.txt"},
+                             {"packaging_README_linux_txt", "packaging/README-linux.txt"}};
     for (const Listed &l : listed())
         if (l.twin.empty())
             all.push_back({"man_" + l.name + "_1", "man/" + l.name + ".1"});
@@ -384,6 +387,9 @@ TEST(TheDocs, NameEveryProgram)
         if (!holds_line("packaging/README-windows.txt", "  " + l.name + ".exe "))
             ADD_FAILURE() << l.name << " is not in packaging/README-windows.txt's list of the programs (\"  "
                           << l.name << ".exe ...\")";
+        if (!holds_line("packaging/README-linux.txt", "  " + l.name + " "))
+            ADD_FAILURE() << l.name << " is not in packaging/README-linux.txt's list of the programs (\"  "
+                          << l.name << " ...\")";
         if (!holds_word("debian/control", l.name))
             ADD_FAILURE() << l.name << " is not named in the package's description, debian/control";
         if (!holds_word("NEWS", l.name))
