@@ -33,6 +33,8 @@ const std::vector<Case> cases = {
     {"white_space_before", "  Petrov\n\n\tIvan\r\n\v\fSergeevich", "Petrov Ivan Sergeevich"},
     {"control_bytes_are_no_white_space", "\x01\x08\x0E\x1F Ivan Sergeevich\n", "\x01\x08\x0E\x1F Ivan Sergeevich"},
     {"cyrillic", "Петров\nИван\nСергеевич\n", "Петров Иван Сергеевич"},
+    // A NUL byte is read with its word, and the line writes the word up to it.
+    {"nul_ends_what_is_written", std::string("Pe\0trov Ivan Sergeevich\n", 25), "Pe Ivan Sergeevich"},
     {"twenty_four_bytes_fit", "Abcdefghijklmnopqrstuvwx Ivan Sergeevich\n",
      "Abcdefghijklmnopqrstuvwx Ivan Sergeevich"},
     {"cyrillic_twenty_four_bytes_fit", "Петров Иван Владимирович\n", "Петров Иван Владимирович"},

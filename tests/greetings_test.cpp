@@ -44,6 +44,8 @@ const Case cases[] = {
     {"carriage_return_ends_word", "Ann\r\n", "Ann"},
     {"control_bytes_are_no_white_space", "\x01\x08\x0E\x1F" "Ann\n", "\x01\x08\x0E\x1F" "Ann"},
     {"end_of_input_ends_word", "Ann", "Ann"},
+    // A NUL byte is read with the word, and the greeting ends at it.
+    {"nul_ends_what_is_greeted", std::string("An\0na Lee\n", 10), "An"},
     {"nineteen_bytes_fit", "Bartholomew_Jackson\n", "Bartholomew_Jackson"},
     {"overlong_cut_to_nineteen", "Bartholomew_Jacksonville\n", "Bartholomew_Jackson"},
     {"overlong_megabyte_word", std::string(1 << 20, 'x'), std::string(19, 'x')},
@@ -144,6 +146,9 @@ std::vector<Leftover> greeting_leftovers()
               {"one_letter_word", "A Lee\n", " Lee\n"},
               {"end_of_input", "  Ann", ""}})
             all.push_back({p->name + "_" + name, p, input, unread});
+    // The word goes on past a NUL byte.
+    for (const Program *p : greeters)
+        all.push_back({p->name + "_word_holding_nul", p, std::string("An\0na Lee\n", 10), " Lee\n"});
     return all;
 }
 
