@@ -46,11 +46,14 @@ set(DIALOGUES_RELEASE_DIR ${PROJECT_BINARY_DIR}/release CACHE PATH
     "The folder that the release's packages are put in, beside whatever else it holds")
 
 # The release's process is packaging/release, which names each tool it
-# lacks before it builds anything. The make that runs this target sets its
-# own MAKEFLAGS, MAKELEVEL and MFLAGS, which are no caller's.
+# lacks before it builds anything. A make that runs this target sets its
+# own MAKEFLAGS, MAKELEVEL and MFLAGS, which are no caller's to be named.
+set(makes_own "")
+if(CMAKE_GENERATOR MATCHES "Makefiles")
+    set(makes_own --unset=MAKEFLAGS --unset=MAKELEVEL --unset=MFLAGS)
+endif()
 add_custom_target(packages
-    COMMAND ${CMAKE_COMMAND} -E env --unset=MAKEFLAGS --unset=MAKELEVEL --unset=MFLAGS
-        DIALOGUES_PACK_UNCOMMITTED=${DIALOGUES_PACK_UNCOMMITTED}
+    COMMAND ${CMAKE_COMMAND} -E env ${makes_own} DIALOGUES_PACK_UNCOMMITTED=${DIALOGUES_PACK_UNCOMMITTED}
         ${PROJECT_SOURCE_DIR}/packaging/release ${DIALOGUES_RELEASE_DIR}
     COMMENT "The release's packages, each built afresh"
     USES_TERMINAL
