@@ -76,6 +76,16 @@ std::vector<Failing> write_failures();
 // The programs that read, or with false those that do not.
 std::vector<Program> programs_that_read(bool reads = true);
 
+// What the program wrote of its typical dialogue, where that is not what
+// its row in the table says, or nothing; run once in a process.
+const std::string *words_differ(const Program &p);
+// A program whose words are not its row's is named once, by
+// TheTable.HoldsTheWordsEachProgramWrites; its other tests skip themselves.
+#define DIALOGUES_SKIP_IF_WORDS_DIFFER(p)                                                                     \
+    if (words_differ(p))                                                                                     \
+    GTEST_SKIP() << (p).name << " writes other words than its row in tests/programs.cpp, which "            \
+                 << "TheTable.HoldsTheWordsEachProgramWrites names"
+
 class Runs : public testing::TestWithParam<Dialogue> {};
 class AnswersOnOneLine : public testing::TestWithParam<Dialogue> {};
 class Prompts : public testing::TestWithParam<Typed> {};

@@ -1,0 +1,105 @@
+// A program's words are the tests' table's first: where a program writes
+// other words than its row in tests/programs.cpp holds, this test names that
+// row by file and line, the words it holds and those written, and every
+// other place where the words that changed still stand; the drivers' tests
+// of that program skip themselves, so this is its one failure.
+#include "drivers.hpp"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace dialogues {
+namespace {
+
+std::vector<std::string> lines_of(const std::string &path)
+{
+    std::ifstream in(DIALOGUES_SOURCE_DIR "/" + path);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+// The bytes as a C++ string literal would write them.
+std::string shown(const std::string &bytes)
+{
+    std::string s = "\"";
+    for (char c : bytes)
+        s += c == '\n' ? std::string("\\n") : c == '"' ? std::string("\\\"") : std::string(1, c);
+    return s + "\"";
+}
+
+std::string trimmed(const std::string &s)
+{
+    std::size_t from = s.find_first_not_of(" \n"), to = s.find_last_not_of(" \n");
+    return from == std::string::npos ? "" : s.substr(from, to - from + 1);
+}
+
+// The files that quote a program's words, besides its own source and the
+// table: the other programs (a twin's copy among them), the pages, and the
+// READMEs.
+std::vector<std::string> quoting()
+{
+    std::vector<std::string> files;
+    for (const char *folder : {"programs", "man"})
+        for (const auto &entry : std::filesystem::directory_iterator(std::string(DIALOGUES_SOURCE_DIR "/") + folder))
+            files.push_back(std::string(folder) + "/" + entry.path().filename().string());
+    std::sort(files.begin(), files.end());
+    for (const char *file : {"README.md", "packaging/README-windows.txt", "packaging/README-linux.txt"})
+        files.push_back(file);
+    return files;
+}
+
+TEST(TheTable, HoldsTheWordsEachProgramWrites)
+{
+    const auto table_lines = lines_of("tests/programs.cpp");
+    for (const Program &row : table()) {
+        for (const Program *p : with_twins(row.name)) {
+            const std::string *written = words_differ(*p);
+            if (!written)
+                continue;
+            std::size_t line = 0;
+            for (std::size_t i = 0; i < table_lines.size() && !line; i++)
+                if (table_lines[i].find("{\"" + row.name + "\",") != std::string::npos)
+                    line = i + 1;
+            std::string said = p->name + " writes other words than its row in the tests' table holds: "
+                               "change tests/programs.cpp:" + std::to_string(line) +
+                               " first, where they changed on purpose\n  the row holds: " +
+                               shown(harness::text(p->output())) + "\n  " + p->name + " wrote:  " + shown(*written);
+            // Each of the row's words that the program no longer writes,
+            // wherever else it stands.
+            std::vector<std::string> words = p->prompts;
+            words.push_back(p->lead);
+            std::string places;
+            for (const std::string &w : words) {
+                std::string word = trimmed(w);
+                if (word.empty() || written->find(word) != std::string::npos)
+                    continue;
+                for (const std::string &file : quoting()) {
+                    if (file == "programs/" + p->name + ".cpp")
+                        continue;
+                    auto lines = lines_of(file);
+                    bool dated = false;
+                    for (std::size_t i = 0; i < lines.size(); i++) {
+                        if (lines[i].find(word) == std::string::npos)
+                            continue;
+                        places += "\n  " + file + ":" + std::to_string(i + 1);
+                        if (file.starts_with("man/") && !dated)
+                            places += " (and the page's .Dd date, which man/check-dates then asks to be the day of the change)";
+                        dated = file.starts_with("man/");
+                    }
+                }
+                if (!places.empty())
+                    said += "\nThe words " + shown(word) + " stand too in:" + places;
+                places.clear();
+            }
+            ADD_FAILURE() << said;
+        }
+    }
+}
+
+} // namespace
+} // namespace dialogues
