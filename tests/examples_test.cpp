@@ -478,12 +478,14 @@ TEST(TheDocs, NameEveryArchitecture)
         if (toolchain.empty())
             continue; // linux-cross.json, which they share
         found++;
-        std::string triplet;
+        std::string triplet, qemu;
         for (const std::string &line : lines_of(toolchain)) {
             if (std::size_t at = line.find("apt-get install "); line.starts_with("#") && at != std::string::npos)
                 packages = line.substr(at + 16);
             if (line.starts_with("set(dialogues_triplet ") && line.ends_with(")"))
                 triplet = line.substr(22, line.size() - 23);
+            if (line.starts_with("set(dialogues_qemu ") && line.ends_with(")"))
+                qemu = line.substr(19, line.size() - 20);
         }
         // The package that the build asks for by its triplet, CI installs by this line.
         EXPECT_NE((" " + packages + " ").find(" g++-" + triplet + " "), std::string::npos)
@@ -508,11 +510,30 @@ TEST(TheDocs, NameEveryArchitecture)
                     << "docs/building.md: the row of " << preset << " does not name " << package << ", which "
                     << toolchain << " names";
         }
-        EXPECT_TRUE(std::any_of(building.begin(), building.end(), [&](const auto &r) {
+        auto tested = std::find_if(building.begin(), building.end(), [&](const auto &r) {
             return r.size() > 1 && r[1].starts_with(preset);
-        })) << preset << " has no row in docs/building.md's table of the architectures";
+        });
+        if (tested == building.end())
+            ADD_FAILURE() << preset << " has no row in docs/building.md's table of the architectures";
+        else if (!qemu.empty() && qemu != "\"\"") {
+            EXPECT_NE(tested->back().find("`" + qemu + "`"), std::string::npos)
+                << "docs/building.md: the row of " << preset << " in the table of the architectures does not name "
+                << qemu << ", which " << toolchain << " runs its programs under";
+        }
     }
     EXPECT_GT(found, 0u) << "no architecture in cmake/presets/";
+    // Each architecture that CI cross-builds the Debian package for has its
+    // row in the table of what checksec reports.
+    for (const std::string &line : lines_of(".ci/cross-deb-architectures")) {
+        if (line.starts_with("#"))
+            continue;
+        std::istringstream words(line);
+        for (std::string arch; words >> arch;)
+            EXPECT_TRUE(std::any_of(building.begin(), building.end(), [&](const auto &r) {
+                return !r.empty() && r[0].starts_with("Debian package, " + arch + " ");
+            })) << arch << ", in .ci/cross-deb-architectures, has no row \"Debian package, " << arch
+                << "\" in docs/building.md's table of what checksec reports";
+    }
 }
 
 // A text a manual page quotes in its running text with its closing blank
