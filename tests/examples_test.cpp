@@ -428,7 +428,7 @@ TEST(TheDocs, CountThePrograms)
     const std::regex counted("(^|[^a-z])(" + any + ")( small| programs that read)");
     const std::size_t readers =
         std::count_if(listed().begin(), listed().end(), [](const Listed &l) { return l.reads; });
-    for (const std::string path : {"README.md", "debian/control"}) {
+    for (const std::string path : {"README.md", "debian/control", "packaging/README-linux.txt"}) {
         auto lines = lines_of(path);
         for (std::size_t i = 0; i < lines.size(); i++) {
             std::string line = lines[i];
