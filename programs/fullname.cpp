@@ -79,10 +79,9 @@ static void read_word(char *word, std::size_t size)
             int low = b == 0xE0 ? 0xA0 : b == 0xF0 ? 0x90 : 0x80;
             int high = b == 0xED ? 0x9F : b == 0xF4 ? 0x8F : 0xBF;
             int second = len - lead > 1 ? static_cast<unsigned char>(word[lead + 1]) : c;
-            if (second < low || second > high)
-                bytes = 0;
-            // The character goes only if all the bytes it announces follow.
-            int missing = bytes - static_cast<int>(len - lead);
+            // The character goes only if it is well-formed and all the bytes
+            // it announces follow.
+            int missing = second < low || second > high ? 0 : bytes - static_cast<int>(len - lead);
             while (missing > 0 && (c & 0xC0) == 0x80) {
                 if (--missing == 0)
                     len = lead;
