@@ -31,30 +31,13 @@ function(dialogues_version out)
         string(STRIP "${error}" error)
         message(STATUS "This build names itself ${version}, as no release: ${error}")
     endif()
-    # A commit made since configuring changes the version: CMake configures
-    # again at the next build.
-    execute_process(COMMAND git -C ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/.. rev-parse --git-path HEAD
-            --symbolic-full-name HEAD
-        OUTPUT_VARIABLE refs RESULT_VARIABLE status ERROR_QUIET OUTPUT_STRIP_TRAILING_WHITESPACE)
-    if(status EQUAL 0)
-        string(REPLACE "\n" ";" refs "${refs}")
-        list(GET refs 0 head)
-        set(watched ${head})
-        list(LENGTH refs count)
-        if(count GREATER 1)
-            list(GET refs 1 branch)
-            execute_process(COMMAND git -C ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/.. rev-parse --git-path ${branch}
-                OUTPUT_VARIABLE ref ERROR_QUIET OUTPUT_STRIP_TRAILING_WHITESPACE)
-            list(APPEND watched ${ref})
-        endif()
-        foreach(file IN LISTS watched)
-            if(NOT IS_ABSOLUTE ${file})
-                set(file ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/../${file})
-            endif()
-            if(EXISTS ${file})
-                set_property(DIRECTORY ${CMAKE_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${file})
-            endif()
-        endforeach()
+    # A commit or a checkout since configuring changes the version, and
+    # each one writes the reflog of HEAD: CMake configures again after it.
+    execute_process(COMMAND git -C ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/.. rev-parse --path-format=absolute
+            --git-path logs/HEAD
+        OUTPUT_VARIABLE reflog RESULT_VARIABLE status ERROR_QUIET OUTPUT_STRIP_TRAILING_WHITESPACE)
+    if(status EQUAL 0 AND EXISTS "${reflog}")
+        set_property(DIRECTORY ${CMAKE_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${reflog})
     endif()
     set(${out} ${version} PARENT_SCOPE)
 endfunction()

@@ -67,20 +67,13 @@ static void read_word(char *word, std::size_t size)
             while (lead > len - 4 && (word[lead] & 0xC0) == 0x80)
                 lead--;
             auto b = static_cast<unsigned char>(word[lead]);
-            int bytes = 0;
-            if (b >= 0xC2 && b <= 0xDF)
-                bytes = 2;
-            else if (b >= 0xE0 && b <= 0xEF)
-                bytes = 3;
-            else if (b >= 0xF0 && b <= 0xF4)
-                bytes = 4;
+            int bytes = b < 0xC2 || b > 0xF4 ? 0 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
             // Unicode's table narrows the second byte after E0, ED, F0 and F4,
             // which rules out overlong forms, surrogates and what is above U+10FFFF.
             int low = b == 0xE0 ? 0xA0 : b == 0xF0 ? 0x90 : 0x80;
             int high = b == 0xED ? 0x9F : b == 0xF4 ? 0x8F : 0xBF;
             int second = len - lead > 1 ? static_cast<unsigned char>(word[lead + 1]) : c;
-            // The character goes only if it is well-formed and all the bytes
-            // it announces follow.
+            // The character goes only if it is well-formed and all its bytes follow.
             int missing = second < low || second > high ? 0 : bytes - static_cast<int>(len - lead);
             while (missing > 0 && (c & 0xC0) == 0x80) {
                 if (--missing == 0)

@@ -27,7 +27,6 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <ostream>
 #include <regex>
@@ -62,15 +61,6 @@ struct Page {
     std::vector<Example> examples = {};
     std::vector<std::string> faults = {};
 };
-
-std::vector<std::string> lines_of(const std::string &path)
-{
-    std::ifstream in(DIALOGUES_SOURCE_DIR "/" + path);
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
 
 bool is_listed(std::string_view name)
 {
@@ -484,7 +474,7 @@ TEST(TheDocs, NameEveryArchitecture)
                 packages = line.substr(at + 16);
             if (line.starts_with("set(dialogues_triplet ") && line.ends_with(")"))
                 triplet = line.substr(22, line.size() - 23);
-            if (line.starts_with("set(dialogues_qemu ") && line.ends_with(")"))
+            if (line.starts_with("set(dialogues_qemu ") && line.ends_with(")") && line != "set(dialogues_qemu \"\")")
                 qemu = line.substr(19, line.size() - 20);
         }
         // The package that the build asks for by its triplet, CI installs by this line.
@@ -515,7 +505,7 @@ TEST(TheDocs, NameEveryArchitecture)
         });
         if (tested == building.end())
             ADD_FAILURE() << preset << " has no row in docs/building.md's table of the architectures";
-        else if (!qemu.empty() && qemu != "\"\"") {
+        else if (!qemu.empty()) {
             EXPECT_NE(tested->back().find("`" + qemu + "`"), std::string::npos)
                 << "docs/building.md: the row of " << preset << " in the table of the architectures does not name "
                 << qemu << ", which " << toolchain << " runs its programs under";

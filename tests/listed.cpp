@@ -2,6 +2,7 @@
 
 #include "harness.hpp"
 
+#include <fstream>
 #include <stdexcept>
 
 namespace dialogues {
@@ -49,6 +50,15 @@ const Program &program(std::string_view name)
         if (p.name == name)
             return p;
     throw std::invalid_argument("no program " + std::string(name) + " among the listed ones with a row");
+}
+
+std::vector<std::string> lines_of(const std::string &path)
+{
+    std::ifstream in(DIALOGUES_SOURCE_DIR "/" + path);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
 }
 
 std::vector<const Program *> with_twins(std::string_view name)

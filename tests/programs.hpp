@@ -58,6 +58,10 @@ const Program &program(std::string_view name);
 // programs that one table of cases is for.
 std::vector<const Program *> with_twins(std::string_view name);
 
+// The lines of a file of the source tree, by its path there; none where
+// there is no such file.
+std::vector<std::string> lines_of(const std::string &path);
+
 // A row of any of the tests' tables shows as its name in test listings and
 // messages, instead of as its bytes.
 template <typename Row>

@@ -7,21 +7,11 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 namespace dialogues {
 namespace {
-
-std::vector<std::string> lines_of(const std::string &path)
-{
-    std::ifstream in(DIALOGUES_SOURCE_DIR "/" + path);
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
 
 // The bytes as a C++ string literal would write them.
 std::string shown(const std::string &bytes)
@@ -56,6 +46,7 @@ std::vector<std::string> quoting()
 TEST(TheTable, HoldsTheWordsEachProgramWrites)
 {
     const auto table_lines = lines_of("tests/programs.cpp");
+    const std::vector<std::string> files = quoting();
     for (const Program &row : table()) {
         for (const Program *p : with_twins(row.name)) {
             const std::string *written = words_differ(*p);
@@ -78,7 +69,7 @@ TEST(TheTable, HoldsTheWordsEachProgramWrites)
                 std::string word = trimmed(w);
                 if (word.empty() || written->find(word) != std::string::npos)
                     continue;
-                for (const std::string &file : quoting()) {
+                for (const std::string &file : files) {
                     if (file == "programs/" + p->name + ".cpp")
                         continue;
                     auto lines = lines_of(file);
