@@ -80,11 +80,11 @@ std::vector<Program> programs_that_read(bool reads = true);
 // its row in the table says, or nothing; run once in a process.
 const std::string *words_differ(const Program &p);
 // A program whose words are not its row's is named once, by
-// TheTable.HoldsTheWordsEachProgramWrites; its other tests skip themselves.
+// All/TheTable.HoldsTheWordsItWrites/NAME; its other tests skip themselves.
 #define DIALOGUES_SKIP_IF_WORDS_DIFFER(p)                                                                     \
     if (words_differ(p))                                                                                     \
     GTEST_SKIP() << (p).name << " writes other words than its row in tests/programs.cpp, which "            \
-                 << "TheTable.HoldsTheWordsEachProgramWrites names"
+                 << "All/TheTable.HoldsTheWordsItWrites/" << (p).name << " names"
 
 class Runs : public testing::TestWithParam<Dialogue> {};
 class AnswersOnOneLine : public testing::TestWithParam<Dialogue> {};

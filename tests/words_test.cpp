@@ -43,54 +43,57 @@ std::vector<std::string> quoting()
     return files;
 }
 
-TEST(TheTable, HoldsTheWordsEachProgramWrites)
+// Named after its program, so that the mutation check, which runs a
+// program's tests by its name, runs this one too.
+class TheTable : public testing::TestWithParam<Program> {};
+
+TEST_P(TheTable, HoldsTheWordsItWrites)
 {
+    const Program &p = GetParam();
+    const std::string *written = words_differ(p);
+    if (!written)
+        return;
+    const std::string row = p.twin.empty() ? p.name : p.twin;
     const auto table_lines = lines_of("tests/programs.cpp");
+    std::size_t line = 0;
+    for (std::size_t i = 0; i < table_lines.size() && !line; i++)
+        if (table_lines[i].find("{\"" + row + "\",") != std::string::npos)
+            line = i + 1;
+    std::string said = p.name + " writes other words than its row in the tests' table holds: "
+                       "change tests/programs.cpp:" + std::to_string(line) +
+                       " first, where they changed on purpose\n  the row holds: " +
+                       shown(harness::text(p.output())) + "\n  " + p.name + " wrote:  " + shown(*written);
+    // Each of the row's words that the program no longer writes, wherever
+    // else it stands.
+    std::vector<std::string> words = p.prompts;
+    words.push_back(p.lead);
     const std::vector<std::string> files = quoting();
-    for (const Program &row : table()) {
-        for (const Program *p : with_twins(row.name)) {
-            const std::string *written = words_differ(*p);
-            if (!written)
+    for (const std::string &w : words) {
+        std::string word = trimmed(w);
+        if (word.empty() || written->find(word) != std::string::npos)
+            continue;
+        std::string places;
+        for (const std::string &file : files) {
+            if (file == "programs/" + p.name + ".cpp")
                 continue;
-            std::size_t line = 0;
-            for (std::size_t i = 0; i < table_lines.size() && !line; i++)
-                if (table_lines[i].find("{\"" + row.name + "\",") != std::string::npos)
-                    line = i + 1;
-            std::string said = p->name + " writes other words than its row in the tests' table holds: "
-                               "change tests/programs.cpp:" + std::to_string(line) +
-                               " first, where they changed on purpose\n  the row holds: " +
-                               shown(harness::text(p->output())) + "\n  " + p->name + " wrote:  " + shown(*written);
-            // Each of the row's words that the program no longer writes,
-            // wherever else it stands.
-            std::vector<std::string> words = p->prompts;
-            words.push_back(p->lead);
-            std::string places;
-            for (const std::string &w : words) {
-                std::string word = trimmed(w);
-                if (word.empty() || written->find(word) != std::string::npos)
+            auto lines = lines_of(file);
+            bool dated = false;
+            for (std::size_t i = 0; i < lines.size(); i++) {
+                if (lines[i].find(word) == std::string::npos)
                     continue;
-                for (const std::string &file : files) {
-                    if (file == "programs/" + p->name + ".cpp")
-                        continue;
-                    auto lines = lines_of(file);
-                    bool dated = false;
-                    for (std::size_t i = 0; i < lines.size(); i++) {
-                        if (lines[i].find(word) == std::string::npos)
-                            continue;
-                        places += "\n  " + file + ":" + std::to_string(i + 1);
-                        if (file.starts_with("man/") && !dated)
-                            places += " (and the page's .Dd date, which man/check-dates then asks to be the day of the change)";
-                        dated = file.starts_with("man/");
-                    }
-                }
-                if (!places.empty())
-                    said += "\nThe words " + shown(word) + " stand too in:" + places;
-                places.clear();
+                places += "\n  " + file + ":" + std::to_string(i + 1);
+                if (file.starts_with("man/") && !dated)
+                    places += " (and the page's .Dd date, which man/check-dates then asks to be the day of the change)";
+                dated = file.starts_with("man/");
             }
-            ADD_FAILURE() << said;
         }
+        if (!places.empty())
+            said += "\nThe words " + shown(word) + " stand too in:" + places;
     }
+    ADD_FAILURE() << said;
 }
+
+INSTANTIATE_TEST_SUITE_P(All, TheTable, testing::ValuesIn(programs()), by_name);
 
 } // namespace
 } // namespace dialogues
