@@ -43,18 +43,21 @@ if(NOT DIALOGUES_CAN_LINK_STATIC_PIE)
 endif()
 
 set(DIALOGUES_RELEASE_DIR ${PROJECT_BINARY_DIR}/release CACHE PATH
-    "The folder that the release's packages are put in, beside whatever else it holds")
+    "The folder that holds the release, the build tree's own, replaced whole by each release made")
 
 # The release's process is packaging/release, which names each tool it
-# lacks before it builds anything. A make that runs this target sets its
-# own MAKEFLAGS, MAKELEVEL and MFLAGS, which are no caller's to be named.
-set(makes_own "")
+# lacks before it builds anything; the folder it makes replaces the
+# earlier release once it is whole (cmake/package-workflow.cmake). A make
+# that runs this target sets its own MAKEFLAGS, MAKELEVEL and MFLAGS, which
+# are no caller's to be named.
+set(makes_own OFF)
 if(CMAKE_GENERATOR MATCHES "Makefiles")
-    set(makes_own --unset=MAKEFLAGS --unset=MAKELEVEL --unset=MFLAGS)
+    set(makes_own ON)
 endif()
 add_custom_target(packages
-    COMMAND ${CMAKE_COMMAND} -E env ${makes_own} DIALOGUES_PACK_UNCOMMITTED=${DIALOGUES_PACK_UNCOMMITTED}
-        ${PROJECT_SOURCE_DIR}/packaging/release ${DIALOGUES_RELEASE_DIR}
+    COMMAND ${CMAKE_COMMAND} -DSOURCE=${PROJECT_SOURCE_DIR} -DTREE=${PROJECT_BINARY_DIR}
+        -DRELEASE_DIR=${DIALOGUES_RELEASE_DIR} -DPACK_UNCOMMITTED=${DIALOGUES_PACK_UNCOMMITTED}
+        -DMAKES_OWN=${makes_own} -P ${PROJECT_SOURCE_DIR}/cmake/package-workflow.cmake
     COMMENT "The release's packages, each built afresh"
     USES_TERMINAL
     VERBATIM)
