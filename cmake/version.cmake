@@ -1,6 +1,7 @@
 # The version a build names, in every page and file it makes: the one that
 # packaging/version works out, as the release and everything else ask it.
 # The release commit is its plain X.Y.Z, any other commit X.Y.Z+gitN.HASH,
+# either with +uncommitted where tracked files have changes not committed,
 # and a source tarball what its changelog says. A tree whose history cannot
 # tell (a shallow clone, a forge's download) is X.Y.Z+unknown, said at
 # configure, and never taken for the release. A distribution's package,
@@ -22,14 +23,20 @@ function(dialogues_version out)
         set(${out} ${upstream} PARENT_SCOPE)
         return()
     endif()
-    execute_process(COMMAND ${versioning}
+    execute_process(COMMAND ${versioning} --dirty
         OUTPUT_VARIABLE version ERROR_VARIABLE error RESULT_VARIABLE status
         OUTPUT_STRIP_TRAILING_WHITESPACE)
     if(NOT status EQUAL 0)
         string(REGEX REPLACE "\\+.*" "" upstream "${upstream}")
         set(version ${upstream}+unknown)
         string(STRIP "${error}" error)
-        message(STATUS "This build names itself ${version}, as no release: ${error}")
+        if(NOT CMAKE_SCRIPT_MODE_FILE)
+            message(STATUS "This build names itself ${version}, as no release: ${error}")
+        endif()
+    endif()
+    set(${out} ${version} PARENT_SCOPE)
+    if(CMAKE_SCRIPT_MODE_FILE)
+        return()
     endif()
     # A commit or a checkout since configuring changes the version, and
     # each one writes the reflog of HEAD: CMake configures again after it.
@@ -39,5 +46,4 @@ function(dialogues_version out)
     if(status EQUAL 0 AND EXISTS "${reflog}")
         set_property(DIRECTORY ${CMAKE_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${reflog})
     endif()
-    set(${out} ${version} PARENT_SCOPE)
 endfunction()
