@@ -16,8 +16,9 @@ function(dialogues_package_lock tree)
             string(STRIP "${owner}" owner)
             set(owner " (${owner})")
         endif()
-        message(FATAL_ERROR "release: another package workflow is running in ${tree}${owner}: "
+        message(NOTICE "release: another package workflow is running in ${tree}${owner}: "
             "one at a time for one build tree")
+        message(FATAL_ERROR "another package workflow is running (above)")
     endif()
     # The shell's parent is this CMake.
     execute_process(COMMAND sh -c "echo $PPID" OUTPUT_VARIABLE pid OUTPUT_STRIP_TRAILING_WHITESPACE)
