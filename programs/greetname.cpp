@@ -28,7 +28,7 @@ static int take_run(int c, In_run in_run, Use use)
             }
             break;
         }
-        // Bytes handed out without a read can all be given back.
+        // n is at most in_avail(), all of it buffered: each byte can go back.
         std::streamsize n = in->sgetn(block, std::min<std::streamsize>(in->in_avail(), sizeof block));
         std::streamsize taken = std::find_if_not(block, block + n, in_run) - block;
         use(block, taken);
@@ -47,12 +47,12 @@ static void read_word(char *word, std::size_t size)
     // The white space before the word and the rest of a long one go unused.
     auto ignore = [](const char *, std::streamsize) {};
     auto in_space = [](char b) { return is_space(b); };
-    // Most bytes of a word are above ' ', and the first comparison tells.
-    auto in_word = [](char b) { return b > ' ' || !is_space(b); };
+    // A byte above ' ', as unsigned, UTF-8's among them, needs no second test.
+    auto in_word = [](unsigned char b) { return b > ' ' || !is_space(b); };
     // The sentry flushes the prompt, and fails on a stream failed or ended.
     std::istream::sentry ok(std::cin, true);
     std::streambuf *in = std::cin.rdbuf();
-    // Read directly, libstdc++'s buffer reports a failed read by throwing.
+    // A failed read throws out of libstdc++'s stream buffer, read directly here.
     try {
         int c = EOF;
         if (ok)
@@ -62,7 +62,7 @@ static void read_word(char *word, std::size_t size)
             c = in->snextc();
         }
         if (c != EOF && !is_space(c)) {
-            // A lead byte among the last four may announce bytes after the cut.
+            // len is the cut, size - 1; a lead byte in its last four may announce more.
             std::size_t lead = len - 1;
             while (lead > len - 4 && (word[lead] & 0xC0) == 0x80)
                 lead--;

@@ -46,7 +46,7 @@ static int take_run(int c, In_run in_run, Use use)
             }
             break;
         }
-        // Bytes handed out without a read can all be given back.
+        // n is at most in_avail(), all of it buffered: each byte can go back.
         std::streamsize n = in->sgetn(block, std::min<std::streamsize>(in->in_avail(), sizeof block));
         std::streamsize taken = std::find_if_not(block, block + n, in_run) - block;
         use(block, taken);
@@ -70,9 +70,9 @@ static void read_integer(std::int16_t *n)
     bool negative = false;
     bool found = false;
     int base = 10;
-    // Read directly, libstdc++'s buffer reports a failed read by throwing.
+    // A failed read throws out of libstdc++'s stream buffer, read directly here.
     try {
-        // The first comparison lets GCC unroll the scan well (bench/compare).
+        // Testing b <= ' ' first lets GCC unroll the scan of white space.
         auto in_space = [](char b) { return b <= ' ' && is_space(b); };
         int c = take_run(in->sgetc(), in_space, [](const char *, std::streamsize) {});
         if (c == '+' || c == '-') {
@@ -90,7 +90,8 @@ static void read_integer(std::int16_t *n)
                 c = in->snextc();
             }
         }
-        // base^16 is a multiple of 65536, so only the last 16 digits count.
+        // A digit more than 16 places from a block's end is multiplied by base^16
+        // or more, a multiple of 65536 (10^16 = 2^16 * 5^16), and adds nothing.
         auto add = [&v, base](const char *digits, std::streamsize count) {
             for (std::streamsize i = std::max<std::streamsize>(count - 16, 0); i < count; i++)
                 v = static_cast<std::uint16_t>(v * base + digit(static_cast<unsigned char>(digits[i])));
