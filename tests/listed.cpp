@@ -9,8 +9,9 @@ namespace dialogues {
 
 const std::vector<Listed> &listed()
 {
-    // Each program's name, path, whether it reads and its twin, from the
-    // build, in the form {"name", "path", true, "twin"}, ...; the path of a
+    // Each program's name, path, whether it reads, its twin and its word
+    // limit, from the build, in the form {"name", "path", true, "twin", 19},
+    // ...; the path of a
     // program built elsewhere is its file's name in the folder of them.
     static const std::vector<Listed> all = [] {
         std::vector<Listed> some = {DIALOGUES_LISTED};
@@ -37,6 +38,7 @@ const std::vector<Program> &programs()
                     p.path = l.path;
                     p.reads = l.reads;
                     p.twin = l.twin;
+                    p.keeps = l.keeps;
                     some.push_back(p);
                 }
         return some;

@@ -5,6 +5,7 @@
 // is the list's, in CMakeLists.txt, which the build hands to the suite.
 #pragma once
 
+#include <cstddef>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -28,6 +29,7 @@ struct Program {
     std::string path = {}; // the built program, as the test runs it
     bool reads = false;    // whether it asks for anything
     std::string twin = {}; // the program whose dialogue it shares, or empty
+    std::size_t keeps = 0; // the most bytes it keeps of a word, where it reads words
 
     // The whole output of a dialogue whose last line shows result, with
     // "\n" line ends: every prompt, then the last line.
@@ -42,6 +44,7 @@ struct Listed {
     std::string path;
     bool reads;
     std::string twin;
+    std::size_t keeps;
 };
 
 // The list, in its order.
