@@ -2,7 +2,7 @@
 // be written, at any of its writes, gives exit status 1 without a word on
 // standard error. The programs that ask nothing do not wait on their input;
 // those that ask fail when their output goes away after the first prompt.
-#include "drivers.hpp"
+#include "behaviours.hpp"
 
 namespace dialogues {
 namespace {

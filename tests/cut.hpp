@@ -1,6 +1,7 @@
 // The bytes that straddle a word's cut, one row for each row of Unicode's
 // table of well-formed UTF-8 byte sequences and each malformed class beside
-// it: the greetings cut at 19 bytes and fullname at 24 run every row.
+// it, which each program of words runs at its own cut; and the words that
+// its cases are made of, so that every length follows the program's limit.
 #pragma once
 
 #include <cstddef>
@@ -9,7 +10,7 @@
 
 namespace dialogues {
 
-struct Straddle {
+struct CutSequence {
     const char *name;
     std::string bytes;  // the sequence, then nothing but the word's end
     std::size_t before; // how many of its bytes come before the cut
@@ -19,7 +20,7 @@ struct Straddle {
 // A well-formed character that the cut splits is left out whole; a
 // sequence that Unicode's table rules out is no character, and its bytes
 // before the cut are kept as they come.
-inline const std::vector<Straddle> straddles = {
+inline const std::vector<CutSequence> cut_sequences = {
     {"c2_80", "\xC2\x80", 1, ""},
     {"df_bf", "\xDF\xBF", 1, ""},
     {"e0_a0_80", "\xE0\xA0\x80", 1, ""},
@@ -50,5 +51,23 @@ inline const std::vector<Straddle> straddles = {
     // A second byte that is no continuation at all.
     {"c2_then_lead", "\xC2\xC3\xA9", 1, "\xC2"},
 };
+
+// count letters, a to z and round again: a word of that many bytes.
+inline std::string letters(std::size_t count)
+{
+    std::string word;
+    for (std::size_t i = 0; i < count; i++)
+        word += static_cast<char>('a' + i % 26);
+    return word;
+}
+
+// count Cyrillic letters, of two bytes each.
+inline std::string cyrillic(std::size_t count)
+{
+    std::string word;
+    for (std::size_t i = 0; i < count; i++)
+        word += "Ж";
+    return word;
+}
 
 } // namespace dialogues

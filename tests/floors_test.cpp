@@ -2,7 +2,7 @@
 // takes its words from the table of the dialogues, and writes what its
 // program writes for the typical dialogue, so that bench/run measures each
 // program against its like. bench/run checks their read and write calls too.
-#include "drivers.hpp"
+#include "behaviours.hpp"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 // The greeting programs: hellotext, and greetname with its twins, whose
 // dialogues are the same byte for byte.
 #include "cut.hpp"
-#include "drivers.hpp"
+#include "behaviours.hpp"
 
 #include <string>
 #include <tuple>
@@ -30,6 +30,10 @@ struct Case {
     std::string greeted;
 };
 
+// The most bytes of a name that are greeted, which every long name below
+// is made for.
+const std::size_t keeps = program("greetname").keeps;
+
 std::string a(std::size_t count)
 {
     return std::string(count, 'a');
@@ -46,43 +50,43 @@ const Case cases[] = {
     {"end_of_input_ends_word", "Ann", "Ann"},
     // A NUL byte is read with the word, and the greeting ends at it.
     {"nul_ends_what_is_greeted", std::string("An\0na Lee\n", 10), "An"},
-    {"nineteen_bytes_fit", "Bartholomew_Jackson\n", "Bartholomew_Jackson"},
-    {"overlong_cut_to_nineteen", "Bartholomew_Jacksonville\n", "Bartholomew_Jackson"},
-    {"overlong_megabyte_word", std::string(1 << 20, 'x'), std::string(19, 'x')},
+    {"name_at_the_limit_fits", letters(keeps) + "\n", letters(keeps)},
+    {"longer_name_cut_at_the_limit", letters(keeps + 5) + "\n", letters(keeps)},
+    {"overlong_megabyte_word", std::string(1 << 20, 'x'), std::string(keeps, 'x')},
     // libstdc++ reads 8191 bytes at a time: the rest of the word begins at the
     // last byte of the first read.
-    {"rest_of_word_from_last_byte_of_read", std::string(8171, ' ') + a(40) + "\n", a(19)},
+    {"rest_of_word_from_last_byte_of_read", std::string(8191 - keeps - 1, ' ') + a(keeps + 21) + "\n", a(keeps)},
     {"cyrillic_fits", "Анна\n", "Анна"},
-    {"cyrillic_nineteen_bytes_fit", "aАлександр\n", "aАлександр"},
-    {"cyrillic_ten_letters_cut_to_nine", "Александра\n", "Александр"},
-    {"cut_between_characters", "abcdefghijklmnopqЖx\n", "abcdefghijklmnopqЖ"},
-    {"cut_inside_three_bytes", "abcdefghijklmnopqr€\n", "abcdefghijklmnopqr"},
-    {"cut_inside_four_bytes", "abcdefghijklmnopq😀\n", "abcdefghijklmnopq"},
-    {"whole_character_before_cut", "abcdefghijklmnopqЖЖ\n", "abcdefghijklmnopqЖ"},
-    {"cut_after_three_of_four_bytes", "abcdefghijklmnop😀\n", "abcdefghijklmnop"},
-    {"stray_continuation_bytes", std::string(25, '\x80') + "\n", std::string(19, '\x80')},
+    {"cyrillic_at_the_limit_fits", a(keeps % 2) + cyrillic(keeps / 2) + "\n", a(keeps % 2) + cyrillic(keeps / 2)},
+    {"cyrillic_letter_past_the_limit_left_out", cyrillic(keeps / 2 + 1) + "\n", cyrillic(keeps / 2)},
+    {"cut_between_characters", letters(keeps - 2) + "Жx\n", letters(keeps - 2) + "Ж"},
+    {"cut_inside_three_bytes", letters(keeps - 1) + "€\n", letters(keeps - 1)},
+    {"cut_inside_four_bytes", letters(keeps - 2) + "😀\n", letters(keeps - 2)},
+    {"whole_character_before_cut", letters(keeps - 2) + "ЖЖ\n", letters(keeps - 2) + "Ж"},
+    {"cut_after_three_of_four_bytes", letters(keeps - 3) + "😀\n", letters(keeps - 3)},
+    {"stray_continuation_bytes", std::string(keeps + 6, '\x80') + "\n", std::string(keeps, '\x80')},
     // F8 leads no character, so nothing is split: 1.0.0 left it out.
-    {"cut_after_five_byte_lead_and_three", "abcdefghijklmno\xF8\x80\x80\x80\x80\n",
-     "abcdefghijklmno\xF8\x80\x80\x80"},
-    {"cut_after_five_byte_lead_and_four", "abcdefghijklmn\xF8\x80\x80\x80\x80\x80\n",
-     "abcdefghijklmn\xF8\x80\x80\x80\x80"},
+    {"cut_after_five_byte_lead_and_three", letters(keeps - 4) + "\xF8\x80\x80\x80\x80\n",
+     letters(keeps - 4) + "\xF8\x80\x80\x80"},
+    {"cut_after_five_byte_lead_and_four", letters(keeps - 5) + "\xF8\x80\x80\x80\x80\x80\n",
+     letters(keeps - 5) + "\xF8\x80\x80\x80\x80"},
     // The cut leaves out only a well-formed character that it splits; these
     // lost a whole character or kept bytes in 1.0.0.
-    {"cut_after_whole_character_and_stray_byte", a(17) + "\xC3\xA9\x80\n", a(17) + "\xC3\xA9"},
-    {"cut_inside_five_byte_lead_sequence", a(16) + "\xF8\x88\x80\x80\x80\n", a(16) + "\xF8\x88\x80"},
-    {"cut_inside_broken_sequence", a(18) + "\xE2\x82\x41\n", a(18) + "\xE2"},
-    {"cut_after_byte_leading_nothing", a(18) + "\xC0\x80\n", a(18) + "\xC0"},
+    {"cut_after_whole_character_and_stray_byte", a(keeps - 2) + "\xC3\xA9\x80\n", a(keeps - 2) + "\xC3\xA9"},
+    {"cut_inside_five_byte_lead_sequence", a(keeps - 3) + "\xF8\x88\x80\x80\x80\n", a(keeps - 3) + "\xF8\x88\x80"},
+    {"cut_inside_broken_sequence", a(keeps - 1) + "\xE2\x82\x41\n", a(keeps - 1) + "\xE2"},
+    {"cut_after_byte_leading_nothing", a(keeps - 1) + "\xC0\x80\n", a(keeps - 1) + "\xC0"},
     // The ends of each range of lead bytes, and the bytes beside them.
-    {"lead_c1_is_none", a(18) + "\xC1\x80\n", a(18) + "\xC1"},
-    {"lead_c2_of_two", a(18) + "\xC2\x80\n", a(18)},
-    {"lead_df_of_two", a(18) + "\xDF\xBF\n", a(18)},
-    {"lead_e0_of_three", a(17) + "\xE0\xA0\x80\n", a(17)},
-    {"lead_ef_of_three", a(17) + "\xEF\xBF\xBF\n", a(17)},
-    {"lead_f0_of_four", a(16) + "\xF0\x90\x80\x80\n", a(16)},
-    {"lead_f4_of_four", a(16) + "\xF4\x8F\xBF\xBF\n", a(16)},
-    {"lead_f5_is_none", a(16) + "\xF5\x80\x80\x80\n", a(16) + "\xF5\x80\x80"},
-    {"lead_after_cut_ends_sequence", a(18) + "\xE2\x82\xC3\xA9\n", a(18) + "\xE2"},
-    {"character_cut_short_by_end_of_input", a(18) + "\xE2\x82", a(18) + "\xE2"},
+    {"lead_c1_is_none", a(keeps - 1) + "\xC1\x80\n", a(keeps - 1) + "\xC1"},
+    {"lead_c2_of_two", a(keeps - 1) + "\xC2\x80\n", a(keeps - 1)},
+    {"lead_df_of_two", a(keeps - 1) + "\xDF\xBF\n", a(keeps - 1)},
+    {"lead_e0_of_three", a(keeps - 2) + "\xE0\xA0\x80\n", a(keeps - 2)},
+    {"lead_ef_of_three", a(keeps - 2) + "\xEF\xBF\xBF\n", a(keeps - 2)},
+    {"lead_f0_of_four", a(keeps - 3) + "\xF0\x90\x80\x80\n", a(keeps - 3)},
+    {"lead_f4_of_four", a(keeps - 3) + "\xF4\x8F\xBF\xBF\n", a(keeps - 3)},
+    {"lead_f5_is_none", a(keeps - 3) + "\xF5\x80\x80\x80\n", a(keeps - 3) + "\xF5\x80\x80"},
+    {"lead_after_cut_ends_sequence", a(keeps - 1) + "\xE2\x82\xC3\xA9\n", a(keeps - 1) + "\xE2"},
+    {"character_cut_short_by_end_of_input", a(keeps - 1) + "\xE2\x82", a(keeps - 1) + "\xE2"},
     {"empty_input", "", ""},
     {"only_white_space", " \t\n \n", ""},
 };
@@ -101,8 +105,8 @@ std::vector<Dialogue> greeting_runs()
         for (const Case &c : cases)
             all.push_back({p->name + "_" + c.name, p, c.input, c.greeted});
         all.push_back({p->name + "_" + control_z.name, p, control_z.input, control_z.greeted});
-        for (const Straddle &s : straddles) {
-            std::string before = a(19 - s.before);
+        for (const CutSequence &s : cut_sequences) {
+            std::string before = a(keeps - s.before);
             all.push_back({p->name + "_cut_" + s.name, p, before + s.bytes + " Lee\n", before + s.kept});
         }
     }
@@ -137,12 +141,12 @@ std::vector<Leftover> greeting_leftovers()
     std::vector<Leftover> all;
     for (const Program *p : greeters)
         for (const auto &[name, input, unread] :
-             {std::tuple{"typical", "Ann\n", "\n"},
+             {std::tuple<const char *, std::string, std::string>{"typical", "Ann\n", "\n"},
               {"extra_words", "Ann Lee\nrest of the file\n", " Lee\nrest of the file\n"},
-              {"overlong_word", "Bartholomew_Jacksonville Lee\n", " Lee\n"},
+              {"overlong_word", letters(keeps + 5) + " Lee\n", " Lee\n"},
               // Control bytes and those above 0x7F are no white space, and go
               // with the rest of the word.
-              {"overlong_word_of_other_bytes", "Bartholomew_Jackson\x01\xC3\xA9\x7F" "a Lee\n", " Lee\n"},
+              {"overlong_word_of_other_bytes", letters(keeps) + "\x01\xC3\xA9\x7F" "a Lee\n", " Lee\n"},
               {"one_letter_word", "A Lee\n", " Lee\n"},
               {"end_of_input", "  Ann", ""}})
             all.push_back({p->name + "_" + name, p, input, unread});

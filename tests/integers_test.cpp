@@ -1,6 +1,6 @@
 // The integer programs: countten, and sumfront with its twins, which add two
 // 16-bit integers typed in decimal, hexadecimal or octal.
-#include "drivers.hpp"
+#include "behaviours.hpp"
 
 #include <string>
 #include <tuple>

@@ -1,6 +1,6 @@
 // stackflip: its output, and its stack operations reached directly by taking
 // in the program's own file with its main routine renamed.
-#include "drivers.hpp"
+#include "behaviours.hpp"
 
 #define main stackflip_main
 #include "stackflip.cpp"

@@ -8,7 +8,7 @@
 int main(void)
 {
     char in[FLOOR_BLOCK];
-    char out[sizeof fullname_lead + 3 * 25 + 1];
+    char out[sizeof fullname_lead + 3 * (KEEPS + 1) + 1];
     size_t len;
     size_t pos = 0;
     char *end = out + sizeof fullname_lead - 1;
@@ -18,11 +18,11 @@ int main(void)
     put_text(fullname_prompt_1);
     put_text(fullname_prompt_2);
     memcpy(out, fullname_lead, sizeof fullname_lead - 1);
-    end = next_word(in, len, &pos, end, 24);
+    end = next_word(in, len, &pos, end, KEEPS);
     *end++ = ' ';
-    end = next_word(in, len, &pos, end, 24);
+    end = next_word(in, len, &pos, end, KEEPS);
     *end++ = ' ';
-    end = next_word(in, len, &pos, end, 24);
+    end = next_word(in, len, &pos, end, KEEPS);
     *end++ = '\n';
     put(out, (size_t)(end - out));
     give_back(len, pos);

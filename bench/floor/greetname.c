@@ -7,7 +7,7 @@
 int main(void)
 {
     char in[FLOOR_BLOCK];
-    char out[sizeof greetname_lead + 19 + 1];
+    char out[sizeof greetname_lead + KEEPS + 1];
     size_t len;
     size_t pos = 0;
     char *end;
@@ -15,7 +15,7 @@ int main(void)
     put_text(greetname_prompt_0);
     len = read_block(in);
     memcpy(out, greetname_lead, sizeof greetname_lead - 1);
-    end = next_word(in, len, &pos, out + sizeof greetname_lead - 1, 19);
+    end = next_word(in, len, &pos, out + sizeof greetname_lead - 1, KEEPS);
     *end++ = '\n';
     put(out, (size_t)(end - out));
     give_back(len, pos);

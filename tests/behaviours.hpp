@@ -1,7 +1,7 @@
-// The tests' drivers, one per behaviour, each run over tables of cases that
-// the programs' own files give (INSTANTIATE_TEST_SUITE_P there): the rows
-// say what is typed and what comes out, the drivers how it is typed and
-// looked at.
+// The tests of each behaviour, parameterised, each run over tables of
+// cases that the programs' own files give (INSTANTIATE_TEST_SUITE_P there):
+// the rows say what is typed and what comes out, the tests how it is typed
+// and looked at (behaviours_test.cpp).
 #pragma once
 
 #include "harness.hpp"

@@ -1,4 +1,4 @@
-#include "drivers.hpp"
+#include "behaviours.hpp"
 
 #include <map>
 #include <optional>
