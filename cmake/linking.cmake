@@ -1,5 +1,5 @@
 # How the programs are compiled and linked, as the interface library
-# dialogues_program (the benchmark's floors are built the same way).
+# dialogues_program (bench/run's empty program is built the same way).
 #
 # Hardened, as a distribution builds the programs that read outside input:
 # position-independent, full RELRO with immediate binding, a non-executable
@@ -66,10 +66,9 @@ if(harden)
     string(TOUPPER "${CMAKE_BUILD_TYPE}" build_type)
     set(packager_flags "${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_${build_type}} ${CMAKE_EXE_LINKER_FLAGS}")
     # Position independence is ours whatever the packager chose, through
-    # CMake's own: -fPIE on the objects of the programs, the tests and the
-    # benchmark's floors (-fPIC in the tests' library), and -pie on their
-    # links, where the linker takes it (the floors, in C, are checked where
-    # bench/ enables C). -static-pie may take its place below.
+    # CMake's own: -fPIE on the objects of the programs and the tests (-fPIC
+    # in the tests' library), and -pie on their links, where the linker
+    # takes it. -static-pie may take its place below.
     include(CheckPIESupported)
     check_pie_supported(OUTPUT_VARIABLE pie_output LANGUAGES CXX)
     if(CMAKE_CXX_LINK_PIE_SUPPORTED)

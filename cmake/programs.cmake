@@ -4,7 +4,7 @@
 # standard input, KEEPS N where it reads words and keeps at most N bytes of
 # each, and TWIN OTHER where its dialogue is OTHER's, byte for byte, so that
 # it shares OTHER's manual page, row in the tests' table of the dialogues,
-# word limit, benchmark floor and fuzz seeds. Sets
+# word limit, typical dialogue in the benchmark and fuzz seeds. Sets
 #
 #   DIALOGUES_PROGRAMS         the names, in the list's order
 #   DIALOGUES_READERS          those that read

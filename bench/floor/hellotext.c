@@ -1,8 +1,0 @@
-/* Floor for hellotext: one write. */
-#include "floor.h"
-
-int main(void)
-{
-    put_text(hellotext_lead "\n");
-    return 0;
-}
