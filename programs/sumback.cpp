@@ -86,8 +86,7 @@ static void read_integer(std::int16_t *n)
                 c = in->snextc();
             }
         }
-        // A digit more than 16 places from a block's end is multiplied by base^16
-        // or more, a multiple of 65536 (10^16 = 2^16 * 5^16), and adds nothing.
+        // A digit 17 or more places from a block's end is multiplied by base^16 or more, 0 mod 65536.
         auto add = [&v, base](const char *digits, std::streamsize count) {
             for (std::streamsize i = std::max<std::streamsize>(count - 16, 0); i < count; i++)
                 v = static_cast<std::uint16_t>(v * base + digit(static_cast<unsigned char>(digits[i])));
