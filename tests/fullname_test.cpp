@@ -126,6 +126,10 @@ const std::vector<Leftover> leftovers = {
     {"fullname_typical", &fullname, "Petrov\nIvan\nSergeevich\n", "\n"},
     {"fullname_extra_words", &fullname, "Petrov Ivan Sergeevich Lee\nrest of the file\n", " Lee\nrest of the file\n"},
     {"fullname_overlong_word", &fullname, "Petrov Ivan " + letters(keeps + 2) + "\tLee\n", "\tLee\n"},
+    // Control bytes and those above 0x7F are no white space, and go with
+    // the rest of the word.
+    {"fullname_overlong_word_of_other_bytes", &fullname, "Petrov Ivan " + letters(keeps) + "\x01\xC3\xA9\x7F" "a\tLee\n",
+     "\tLee\n"},
     {"fullname_end_of_input", &fullname, "Petrov Ivan", ""},
 };
 
