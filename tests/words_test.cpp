@@ -182,10 +182,11 @@ TEST_P(TheList, SaysTheBytesOfAWordItKeeps)
     DIALOGUES_SKIP_IF_WORDS_DIFFER(p);
     const std::string word = letters(4096);
     auto r = harness::run(p.path, {.input = word + " " + word + " " + word + "\n"});
+    // Everything before the word: every prompt and the lead of the last line.
     std::string head = harness::text(p.says(""));
-    head.pop_back();
+    head.resize(head.size() - harness::text("\n").size());
     ASSERT_EQ(r.out.substr(0, head.size()), head) << p.name << " wrote: " << r.out;
-    std::size_t kept = r.out.substr(head.size()).find_first_of(" \n");
+    std::size_t kept = r.out.substr(head.size()).find_first_of(" \r\n");
     if (kept == p.keeps)
         return;
     const std::string row = p.twin.empty() ? p.name : p.twin;
