@@ -9,8 +9,9 @@
 # TREE is the build tree, RELEASE_DIR the workflow's release folder
 # (build/package), PACK_UNCOMMITTED packaging/export's
 # DIALOGUES_PACK_UNCOMMITTED, and MAKES_OWN ON where a make runs this, whose
-# own MAKEFLAGS, MAKELEVEL and MFLAGS are no caller's to be named. A run killed outright leaves TREE/next, which the next
-# run replaces, and at most packaging/release's staging folder beside it.
+# own MAKEFLAGS, MAKELEVEL and MFLAGS are no caller's to be named. A run
+# killed outright leaves TREE/next, which the next run replaces, and at
+# most packaging/release's staging folder beside it.
 include(${CMAKE_CURRENT_LIST_DIR}/package-lock.cmake)
 dialogues_package_lock(${TREE})
 
