@@ -54,8 +54,10 @@ const std::string *words_differ(const Program &p)
     static std::map<std::string, std::optional<std::string>> seen;
     auto [at, fresh] = seen.try_emplace(p.name);
     if (fresh) {
+        // A run that did not end says nothing of the words: the test that
+        // asked fails on it, naming the wait.
         auto r = run(p.path, {.input = p.answer});
-        if (r.out != text(p.output()))
+        if (!r.timed_out && r.out != text(p.output()))
             at->second = r.out;
     }
     return at->second ? &*at->second : nullptr;

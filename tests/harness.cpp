@@ -13,9 +13,14 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <condition_variable>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <iostream>
+#include <stdexcept>
+#include <mutex>
+#include <set>
 #include <system_error>
 #include <thread>
 
@@ -23,6 +28,91 @@ namespace harness {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// How long past its limit a test may stay stuck outside our waits before
+// the watchdog ends it.
+constexpr auto grace = 10s;
+
+// The clock of the test that is running, and what it is waiting for, shared
+// with the watchdog thread. Never destroyed: the thread outlives main.
+struct Watch {
+    std::mutex lock;
+    std::condition_variable changed;
+    Clock::time_point deadline = Clock::now() + limit;
+    std::string test = "the suite";
+    std::string what = "nothing yet"; // what the test waits for, or waited for last
+    std::set<pid_t> groups;           // the process groups of the programs running
+    bool in_test = false;             // between begin_test and end_test
+    bool watched = false;             // the watchdog thread is running
+};
+
+Watch &watch()
+{
+    static Watch *w = new Watch;
+    return *w;
+}
+
+Clock::time_point deadline()
+{
+    std::lock_guard hold(watch().lock);
+    return watch().deadline;
+}
+
+// Says what the test waits for now, for the watchdog's message.
+void waiting_for(std::string what)
+{
+    std::lock_guard hold(watch().lock);
+    watch().what = std::move(what);
+}
+
+// Says on standard error, which ctest shows with a failed test's output,
+// that a wait ran out at the test's limit, and what it waited for.
+void out_of_time()
+{
+    std::lock_guard hold(watch().lock);
+    std::cerr << "harness: " << watch().test << " reached its limit of " << limit.count()
+              << " s waiting for " << watch().what << std::endl;
+}
+
+void started(pid_t group)
+{
+    std::lock_guard hold(watch().lock);
+    watch().groups.insert(group);
+}
+
+void gone(pid_t group)
+{
+    std::lock_guard hold(watch().lock);
+    watch().groups.erase(group);
+}
+
+// Ends the process, and every program the test started, once a test runs
+// past its deadline by grace: it is stuck somewhere no wait of ours bounds.
+void watchdog()
+{
+    Watch &w = watch();
+    std::unique_lock hold(w.lock);
+    for (;;) {
+        if (!w.in_test) {
+            w.changed.wait(hold);
+            continue;
+        }
+        Clock::time_point end = w.deadline + grace;
+        if (Clock::now() < end) {
+            w.changed.wait_until(hold, end);
+            continue;
+        }
+        for (pid_t group : w.groups) {
+            kill(group, SIGKILL);
+            kill(-group, SIGKILL);
+        }
+        std::string said = "harness: " + w.test + " ran past its limit of " + std::to_string(limit.count()) +
+                           " s, waiting for " + w.what + "; it is ended, with the programs it started\n";
+        ssize_t written = write(STDERR_FILENO, said.data(), said.size());
+        (void)written;
+        _exit(1);
+    }
+}
 
 [[noreturn]] void fail(const char *what)
 {
@@ -220,22 +310,33 @@ pid_t start(const std::vector<std::string> &cmd, int in, int out, int err, bool 
     }
     if (!terminal)
         setpgid(pid, pid); // as the child does, whichever of the two comes first
+    started(pid);
     return pid;
 }
 
 // Waits for the child until deadline, doing meanwhile between looks (it
 // returns false when it had nothing to do), and says how the child ended;
-// false when it is still running at the deadline.
+// false when it is still running at the deadline. What the child left
+// running in its group goes with it, so that nothing holds its output open.
 bool wait_until(pid_t pid, Clock::time_point deadline, Ending &how,
                 const std::function<bool()> &meanwhile = {})
 {
-    int status = 0;
-    while (waitpid(pid, &status, WNOHANG) != pid) {
+    for (;;) {
+        siginfo_t info{};
+        if (waitid(P_PID, pid, &info, WEXITED | WNOHANG | WNOWAIT) < 0 && errno != EINTR)
+            fail("waitid");
+        if (info.si_pid == pid)
+            break;
         if (Clock::now() >= deadline)
             return false;
         if (!meanwhile || !meanwhile())
             std::this_thread::sleep_for(1ms);
     }
+    // Not yet reaped, the child keeps its group's number from being reused.
+    kill(-pid, SIGKILL);
+    int status = 0;
+    waitpid(pid, &status, 0); // it has ended: this returns at once
+    gone(pid);
     if (WIFEXITED(status))
         how.status = WEXITSTATUS(status);
     else if (WIFSIGNALED(status))
@@ -243,11 +344,32 @@ bool wait_until(pid_t pid, Clock::time_point deadline, Ending &how,
     return true;
 }
 
-// Ends the child and all it started.
-void kill_group(pid_t pid)
+// Ends the child and all it started, and reaps it; false when it is still
+// there at the test's deadline and grace after the kill, since a machine
+// short of memory can take its time to let a process go.
+bool kill_group(pid_t pid)
 {
+    // The child itself too: a child still starting has no session of its
+    // own yet, nor anything started in it.
+    kill(pid, SIGKILL);
     kill(-pid, SIGKILL);
-    waitpid(pid, nullptr, 0);
+    auto until = std::max(deadline(), Clock::now() + grace);
+    for (;;) {
+        pid_t got = waitpid(pid, nullptr, WNOHANG);
+        if (got == pid || (got < 0 && errno != EINTR))
+            break;
+        if (Clock::now() >= until)
+            return false;
+        std::this_thread::sleep_for(1ms);
+    }
+    gone(pid);
+    return true;
+}
+
+// The program's name, for what a test waits for.
+std::string name_of(const std::string &program)
+{
+    return program.substr(program.find_last_of('/') + 1);
 }
 
 void set_nonblocking(int fd)
@@ -287,6 +409,29 @@ std::string quoted(std::string_view bytes)
 }
 
 } // namespace
+
+void begin_test(std::string name)
+{
+    Watch &w = watch();
+    std::lock_guard hold(w.lock);
+    w.deadline = Clock::now() + limit;
+    w.test = std::move(name);
+    w.what = "nothing yet";
+    w.in_test = true;
+    if (!w.watched) {
+        std::thread(watchdog).detach();
+        w.watched = true;
+    }
+    w.changed.notify_all();
+}
+
+void end_test()
+{
+    Watch &w = watch();
+    std::lock_guard hold(w.lock);
+    w.in_test = false;
+    w.changed.notify_all();
+}
 
 std::string given(const char *variable, std::string_view built)
 {
@@ -330,8 +475,12 @@ Result run(const std::string &program, const Options &o)
     case Input::closed:
         break;
     }
-    if (held >= 0)
+    // Not blocking: an input larger than a pipe holds fails the test at
+    // once, where a blocking write would wait for a reader not yet started.
+    if (held >= 0) {
+        set_nonblocking(held);
         write_all(held, o.input, "write input");
+    }
 
     int child_out = -1;
     int reader = -1; // our end of an output pipe
@@ -376,7 +525,7 @@ Result run(const std::string &program, const Options &o)
     pid_t pid = start(cmd, child_in, child_out, err, false, false);
     if (o.out == Output::pipe)
         fds.close_one(child_out); // the pipe ends when the program's copy closes
-    auto deadline = Clock::now() + patience;
+    auto until = deadline();
     auto drain = [&] {
         if (reader < 0)
             return false;
@@ -384,12 +533,16 @@ Result run(const std::string &program, const Options &o)
             fds.close_one(reader);
         return true;
     };
-    if (!wait_until(pid, deadline, result, drain)) {
-        kill_group(pid);
+    waiting_for(name_of(program) + " to end");
+    if (!wait_until(pid, until, result, drain)) {
+        out_of_time();
         result.timed_out = true;
+        result.waited_for = name_of(program) + " to end";
+        if (!kill_group(pid))
+            result.waited_for += ", then for it to go after SIGKILL";
     }
     // The program is gone; what it wrote may still be waiting to be read.
-    while (reader >= 0 && !result.timed_out && Clock::now() < deadline)
+    while (reader >= 0 && !result.timed_out && Clock::now() < until)
         drain();
     if (o.out == Output::file)
         result.out = file_contents(child_out);
@@ -403,7 +556,7 @@ Result run(const std::string &program, const Options &o)
 std::string ending(const Ending &how)
 {
     if (how.timed_out)
-        return "timed out";
+        return "timed out waiting for " + how.waited_for;
     if (how.signal != 0)
         return "killed by signal " + std::to_string(how.signal) + " (" + strsignal(how.signal) + ")";
     return "exit " + std::to_string(how.status);
@@ -419,7 +572,8 @@ std::string told(const Result &result)
     return told(result, result.err);
 }
 
-Session::Session(const std::string &program, Kind kind, bool sigpipe_ignored) : kind_(kind)
+Session::Session(const std::string &program, Kind kind, bool sigpipe_ignored)
+    : kind_(kind), name_(name_of(program))
 {
     // A program that ends early must not take the test down with SIGPIPE.
     ::signal(SIGPIPE, SIG_IGN);
@@ -444,6 +598,7 @@ Session::Session(const std::string &program, Kind kind, bool sigpipe_ignored) : 
         close(from_child[1]);
         in_ = to_child[1];
         out_ = from_child[0];
+        set_nonblocking(in_);
     }
     set_nonblocking(out_);
 }
@@ -467,9 +622,12 @@ bool Session::read_some(milliseconds timeout)
 
 bool Session::wait_for_screen(std::string_view screen, milliseconds timeout)
 {
-    auto deadline = Clock::now() + timeout;
+    auto until = std::min(Clock::now() + timeout, deadline());
+    waiting_for(name_ + " to write " + quoted(screen));
     while (!output_.starts_with(screen)) {
-        auto left = std::chrono::duration_cast<milliseconds>(deadline - Clock::now());
+        auto left = std::chrono::duration_cast<milliseconds>(until - Clock::now());
+        if (left <= 0ms && Clock::now() >= deadline())
+            out_of_time();
         if (!screen.starts_with(output_) || left <= 0ms || !read_some(std::min(left, milliseconds(50))))
             return output_.starts_with(screen);
     }
@@ -478,7 +636,25 @@ bool Session::wait_for_screen(std::string_view screen, milliseconds timeout)
 
 void Session::send(std::string_view text)
 {
-    write_all(in_, text, "write to program");
+    auto until = deadline();
+    waiting_for(name_ + " to take " + quoted(text));
+    for (std::size_t done = 0; done < text.size();) {
+        ssize_t n = write(in_, text.data() + done, text.size() - done);
+        if (n >= 0) {
+            done += static_cast<std::size_t>(n);
+            continue;
+        }
+        if (errno != EAGAIN && errno != EINTR)
+            fail("write to program");
+        if (Clock::now() >= until) {
+            out_of_time();
+            throw std::runtime_error(name_ + " had not taken " + quoted(text.substr(done)) +
+                                     " by the test's limit of " + std::to_string(limit.count()) + " s");
+        }
+        // A program that does not read may be waiting for its output to be read.
+        if (!read_some(10ms))
+            std::this_thread::sleep_for(10ms);
+    }
 }
 
 void Session::close_input()
@@ -503,14 +679,18 @@ void Session::close_output()
 
 bool Session::ended(milliseconds timeout)
 {
-    auto deadline = Clock::now() + timeout;
+    auto until = std::min(Clock::now() + timeout, deadline());
     if (!exited_) {
-        if (!wait_until(pid_, deadline, ending_, [this] { return read_some(10ms); }))
+        waiting_for(name_ + " to end");
+        if (!wait_until(pid_, until, ending_, [this] { return read_some(10ms); })) {
+            if (Clock::now() >= deadline())
+                out_of_time();
             return false;
+        }
         exited_ = true;
     }
     // The program is gone; what it wrote may still be waiting to be read.
-    while (Clock::now() < deadline && read_some(10ms)) {
+    while (Clock::now() < until && read_some(10ms)) {
     }
     return true;
 }

@@ -1,8 +1,9 @@
 // Runs the built programs the way a person or a script would: with input from
-// a file, on pipes kept open, or on a pseudo-terminal. Every wait has a limit,
-// so a program that hangs fails its test instead of stalling the suite, and
-// no program outlives the test that started it. Every program runs in an
-// environment of the harness's own, whatever the suite was started in.
+// a file, on pipes kept open, or on a pseudo-terminal. Every wait ends by the
+// test's limit, so a program that hangs fails its test, naming what the test
+// waited for, instead of stalling the suite; no program outlives the test
+// that started it. Every program runs in an environment of the harness's
+// own, whatever the suite was started in.
 #pragma once
 
 #include <sys/types.h>
@@ -17,8 +18,18 @@ namespace harness {
 using namespace std::chrono_literals;
 using std::chrono::milliseconds;
 
-// How long any single wait may last before the test gives up on the program.
-inline constexpr milliseconds patience = 10s;
+// How long a test may take: every wait for a program ends by then, however
+// busy the machine, since a wait cut shorter could fail a sound program on a
+// machine short of time or memory. ctest's own timeout comes later, only for
+// a test that cannot end itself.
+inline constexpr std::chrono::seconds limit{DIALOGUES_TEST_LIMIT};
+
+// A test's clock: its waits last until limit after begin_test. A test that
+// is still running some seconds past that, stuck outside any wait of ours,
+// is ended with every program it started, naming the test and what it
+// waited for last. Outside a test, the clock starts with the process.
+void begin_test(std::string name);
+void end_test();
 
 // The programs under test are Windows programs, run through a runner such as
 // Wine; their text-mode output ends each line with "\r\n".
@@ -70,6 +81,7 @@ struct Ending {
     int status = -1;        // exit status; -1 when it did not exit by itself
     int signal = 0;         // the signal that ended it, 0 when none did
     bool timed_out = false; // still running when the time ran out, and killed
+    std::string waited_for; // when timed out, what the test was waiting for
 };
 
 struct Result : Ending {
@@ -85,7 +97,7 @@ struct Result : Ending {
 Result run(const std::string &program, const Options &options = {});
 
 // How a run ended, for a test's messages: "exit 1", "killed by signal 6
-// (Aborted)" or "timed out".
+// (Aborted)" or "timed out waiting for ...".
 std::string ending(const Ending &how);
 
 // For a failed assertion's message: how the program ended and what it wrote
@@ -114,8 +126,9 @@ public:
     // Waits until the output so far begins with screen, all that the program
     // is to have written by then; false as soon as it has written anything
     // else, since no wait can mend that.
-    bool wait_for_screen(std::string_view screen, milliseconds timeout = patience);
-    // Types text, as a person at the keyboard or the writer of a pipe.
+    bool wait_for_screen(std::string_view screen, milliseconds timeout = limit);
+    // Types text, as a person at the keyboard or the writer of a pipe; throws
+    // when the program has not taken it by the test's limit.
     void send(std::string_view text);
     // Ends the input: closes the pipe, or types the end-of-file key.
     void close_input();
@@ -123,7 +136,7 @@ public:
     void close_output();
     // Waits for the program to end by itself and collects the rest of its
     // output; false when it is still running after timeout.
-    bool ended(milliseconds timeout = patience);
+    bool ended(milliseconds timeout = limit);
 
     const std::string &output() const { return output_; }
     std::string errors() const;
@@ -135,6 +148,7 @@ private:
     bool read_some(milliseconds timeout);
 
     Kind kind_;
+    std::string name_; // the program's, for what the test waits for
     pid_t pid_ = -1;
     int in_ = -1;  // what we type into
     int out_ = -1; // what the program writes
