@@ -27,7 +27,7 @@ inline constexpr std::chrono::seconds limit{DIALOGUES_TEST_LIMIT};
 // A test's clock: its waits last until limit after begin_test. A test that
 // is still running some seconds past that, stuck outside any wait of ours,
 // is ended with every program it started, naming the test and what it
-// waited for last. Outside a test, the clock starts with the process.
+// waited for last. Outside a test, it starts as the harness is first used.
 void begin_test(std::string name);
 void end_test();
 
