@@ -43,7 +43,6 @@ struct Watch {
     std::string what = "nothing yet"; // what the test waits for, or waited for last
     std::set<pid_t> groups;           // the process groups of the programs running
     bool in_test = false;             // between begin_test and end_test
-    bool watched = false;             // the watchdog thread is running
 };
 
 Watch &watch()
@@ -412,16 +411,14 @@ std::string quoted(std::string_view bytes)
 
 void begin_test(std::string name)
 {
+    static std::once_flag watching;
+    std::call_once(watching, [] { std::thread(watchdog).detach(); });
     Watch &w = watch();
     std::lock_guard hold(w.lock);
     w.deadline = Clock::now() + limit;
     w.test = std::move(name);
     w.what = "nothing yet";
     w.in_test = true;
-    if (!w.watched) {
-        std::thread(watchdog).detach();
-        w.watched = true;
-    }
     w.changed.notify_all();
 }
 
